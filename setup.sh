@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs what is missing on Debian 12, builds Tavik, then starts it (run)
+# or runs every test (test). Safe to run again.
+#   TAVIK_WERROR=ON     treat compiler warnings as errors
+#   TAVIK_SANITIZE=ON   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode="${1:-run}"
+case "$mode" in
+run | test) ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+packages=(build-essential cmake qt6-base-dev libgl-dev fonts-ipafont-gothic)
+if [ "$mode" = test ]; then
+    command -v node > /dev/null || packages+=(nodejs)
+    command -v npm > /dev/null || packages+=(npm)
+fi
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2> /dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+build_dir=build
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTAVIK_WERROR=${TAVIK_WERROR:-OFF}")
+if [ "${TAVIK_SANITIZE:-OFF}" = ON ]; then
+    build_dir=build-asan
+    options+=(-DTAVIK_SANITIZE=ON)
+fi
+cmake -S . -B "$build_dir" "${options[@]}"
+cmake --build "$build_dir" -j"$(nproc)"
+
+if [ "$mode" = run ]; then
+    if [ -x "$build_dir/tavik" ]; then
+        exec "$build_dir/tavik"
+    fi
+    echo "Built the logic core and the catalogues. The window comes with the next step of the work."
+    exit 0
+fi
+
+(cd tools/lint && npm ci --no-audit --no-fund --loglevel=error)
+export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
+if [ "${TAVIK_SANITIZE:-OFF}" = ON ]; then
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    [ -f tests/lsan.supp ] && export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+fi
+ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,186 @@
+#include "CatalogueParser.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using tavik::tools::CatalogueParser;
+
+class TestCatalogueCompiler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void acceptsGoodLines();
+    void subjectErrors_data();
+    void subjectErrors();
+    void flagErrors_data();
+    void flagErrors();
+    void everyFaultIsReported();
+    void compilerStopsOnABadFile();
+    void compilerWritesTables();
+
+private:
+    static bool WriteFiles(const QTemporaryDir &dir, const QByteArray &badSugaku);
+};
+
+void TestCatalogueCompiler::acceptsGoodLines()
+{
+    CatalogueParser parser(CatalogueParser::Kind::Subject, 2, "sugaku.tsv");
+    const bool ok = parser.Parse("\xEF\xBB\xBF# 2年 図形\n\n"
+                                 "2202\t○○は合同条件を正しく使えます。\r\n"
+                                 "1401\t\"引用\"と\\記号。\n"
+                                 "3301\t関数y=ax2の変化の割合を求めました。");
+    QVERIFY2(ok, parser.Errors().empty() ? "" : parser.Errors().front().c_str());
+    QCOMPARE(parser.Entries().size(), std::size_t(3));
+    QCOMPARE(parser.Entries()[0].line, 3);
+    QCOMPARE(parser.Entries()[0].code, std::string("2202"));
+    QCOMPARE(QString::fromStdString(parser.Entries()[0].text),
+             QString("○○は合同条件を正しく使えます。"));
+    QCOMPARE(parser.Entries()[2].line, 5);
+}
+
+void TestCatalogueCompiler::subjectErrors_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("three digits") << 2 << QByteArray("220\tテキスト。")
+                                  << "sugaku.tsv:1: key code \"220\" is not four ASCII digits";
+    QTest::newRow("letter") << 2 << QByteArray("22a2\tテキスト。")
+                            << "sugaku.tsv:1: key code \"22a2\" is not four ASCII digits";
+    QTest::newRow("grade 4")
+        << 2 << QByteArray("4101\tテキスト。")
+        << "sugaku.tsv:1: key code \"4101\": the first digit is the grade and must be 1, 2 or 3";
+    QTest::newRow("field 0")
+        << 4 << QByteArray("0101\tテキスト。")
+        << "sugaku.tsv:1: key code \"0101\": the first digit is the field and must be 1, 2 or 3";
+    QTest::newRow("no main topic 4 in the second year")
+        << 2 << QByteArray("2401\tテキスト。")
+        << "sugaku.tsv:1: key code \"2401\": mathematics has no main topic 4 in the second year "
+           "(it has 1 to 3)";
+    QTest::newRow("main topic 0")
+        << 1 << QByteArray("1001\tテキスト。")
+        << "sugaku.tsv:1: key code \"1001\": Japanese has no main topic 0 in the first year "
+           "(it has 1 to 4)";
+    QTest::newRow("sub-topic 00")
+        << 5 << QByteArray("3100\tテキスト。")
+        << "sugaku.tsv:1: key code \"3100\": main topic 1 of English in the third year has no "
+           "sub-topic 00 (it has 01 to 08)";
+    QTest::newRow("sub-topic beyond the list")
+        << 4 << QByteArray("2203\tテキスト。")
+        << "sugaku.tsv:1: key code \"2203\": main topic 2 of social studies in the field 歴史 "
+           "has no sub-topic 03 (it has 01 to 02)";
+    QTest::newRow("no tab") << 2 << QByteArray("2202 テキスト。")
+                            << "sugaku.tsv:1: no tab between the code and the text";
+    QTest::newRow("empty text") << 2 << QByteArray("2202\t") << "sugaku.tsv:1: empty text";
+    QTest::newRow("second tab") << 2 << QByteArray("2202\tテキ\tスト。")
+                                << "sugaku.tsv:1: a tab inside the text";
+    QTest::newRow("control character") << 2 << QByteArray("2202\tテキ\x07スト。")
+                                       << "sugaku.tsv:1: control character U+0007 inside the text";
+    QTest::newRow("invalid UTF-8") << 2 << QByteArray("2202\t\xE3\x81テキスト。")
+                                   << "sugaku.tsv:1: invalid UTF-8 at byte 6 of the line";
+    QTest::newRow("overlong UTF-8")
+        << 2 << QByteArray("2202\t\xC0\xAF") << "sugaku.tsv:1: invalid UTF-8 at byte 6 of the line";
+}
+
+void TestCatalogueCompiler::subjectErrors()
+{
+    QFETCH(int, subject);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+    CatalogueParser parser(CatalogueParser::Kind::Subject, subject, "sugaku.tsv");
+    QVERIFY(!parser.Parse(line.toStdString()));
+    QCOMPARE(parser.Errors().size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(parser.Errors().front()), message);
+    QVERIFY(parser.Entries().empty());
+}
+
+void TestCatalogueCompiler::flagErrors_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+    const QString bad =
+        "record.tsv:1: flag code \"%1\" is not sixteen characters of \"0\" and \"1\"";
+    QTest::newRow("fifteen") << QByteArray("100000000000000\t記載である。")
+                             << bad.arg("100000000000000");
+    QTest::newRow("seventeen") << QByteArray("10000000000000000\t記載である。")
+                               << bad.arg("10000000000000000");
+    QTest::newRow("a 2") << QByteArray("1000000000000002\t記載である。")
+                         << bad.arg("1000000000000002");
+    QTest::newRow("empty text") << QByteArray("1000000000000000\t   ")
+                                << "record.tsv:1: empty text";
+}
+
+void TestCatalogueCompiler::flagErrors()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+    CatalogueParser parser(CatalogueParser::Kind::Flags, 0, "record.tsv");
+    QVERIFY(!parser.Parse(line.toStdString()));
+    QCOMPARE(QString::fromStdString(parser.Errors().front()), message);
+}
+
+void TestCatalogueCompiler::everyFaultIsReported()
+{
+    CatalogueParser parser(CatalogueParser::Kind::Flags, 0, "overall.tsv");
+    QVERIFY(!parser.Parse("# head\n1000000000000000\tよい文です。\n10\tだめ。\n\n1111\tだめ。\n"));
+    QCOMPARE(parser.Errors().size(), std::size_t(2));
+    QVERIFY(parser.Errors()[0].starts_with("overall.tsv:3: "));
+    QVERIFY(parser.Errors()[1].starts_with("overall.tsv:5: "));
+}
+
+bool TestCatalogueCompiler::WriteFiles(const QTemporaryDir &dir, const QByteArray &sugaku)
+{
+    const QList<QPair<QString, QByteArray>> files = {
+        {"kokugo.tsv", "1101\t漢字の文です。\n"},
+        {"sugaku.tsv", sugaku},
+        {"rika.tsv", ""},
+        {"shakai.tsv", "2102\t中世の文です。\n"},
+        {"eigo.tsv", "2102\t未来形の文です。\n"},
+        {"overall.tsv", "1000000000000000\t総合の文です。\n"},
+        {"record.tsv", "0000000000000001\t記録の文である。\n"},
+    };
+    for (const auto &[name, content] : files) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return false;
+    }
+    return true;
+}
+
+void TestCatalogueCompiler::compilerStopsOnABadFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(WriteFiles(dir, "2202\t合同の文です。\n2401\t存在しない大項目。\n"));
+    QProcess compiler;
+    compiler.setWorkingDirectory(dir.path());
+    compiler.start(TAVIK_COMPILER, {dir.filePath("out.cpp"), "kokugo.tsv", "sugaku.tsv", "rika.tsv",
+                                    "shakai.tsv", "eigo.tsv", "overall.tsv", "record.tsv"});
+    QVERIFY(compiler.waitForFinished());
+    QCOMPARE(compiler.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(compiler.readAllStandardError())
+                .startsWith("sugaku.tsv:2: key code \"2401\": mathematics has no main topic 4"));
+    QVERIFY(!QFile::exists(dir.filePath("out.cpp")));
+}
+
+void TestCatalogueCompiler::compilerWritesTables()
+{
+    QTemporaryDir dir;
+    QVERIFY(WriteFiles(dir, "2202\t合同の\"文\"です。\n"));
+    QProcess compiler;
+    compiler.setWorkingDirectory(dir.path());
+    compiler.start(TAVIK_COMPILER, {dir.filePath("out.cpp"), "kokugo.tsv", "sugaku.tsv", "rika.tsv",
+                                    "shakai.tsv", "eigo.tsv", "overall.tsv", "record.tsv"});
+    QVERIFY(compiler.waitForFinished());
+    QCOMPARE(compiler.exitCode(), 0);
+    QFile out(dir.filePath("out.cpp"));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(out.readAll());
+    QVERIFY(source.contains("{u\"合同の\\\"文\\\"です。\", u\"2202\"}"));
+    QVERIFY(source.contains("kSubject3Size = 0;"));
+    QVERIFY(source.contains("kRecordSize = 1;"));
+}
+
+QTEST_GUILESS_MAIN(TestCatalogueCompiler)
+#include "TestCatalogueCompiler.moc"

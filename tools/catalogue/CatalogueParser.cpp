@@ -1,0 +1,168 @@
+#include "CatalogueParser.h"
+
+#include "subject/TopicTables.h"
+
+#include <array>
+#include <cstdio>
+
+namespace tavik::tools {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kSubjectNames = {"Japanese", "mathematics", "science",
+                                                           "social studies", "English"};
+constexpr std::array<std::string_view, 3> kGradeNames = {"the first year", "the second year",
+                                                         "the third year"};
+constexpr std::array<std::string_view, 3> kFieldNames = {"the field 地理", "the field 歴史",
+                                                         "the field 公民"};
+
+std::string Hex(char32_t c)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+    return buffer;
+}
+
+// Decodes one UTF-8 sequence at `i`; returns false on a malformed one.
+bool Decode(std::string_view s, std::size_t &i, char32_t &out)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    int extra = 0;
+    char32_t min = 0;
+    if (lead < 0x80) {
+        out = lead;
+        ++i;
+        return true;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1, out = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, out = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, out = lead & 0x07, min = 0x10000;
+    } else {
+        return false;
+    }
+    if (i + static_cast<std::size_t>(extra) >= s.size())
+        return false;
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char c = byte(i + static_cast<std::size_t>(k));
+        if ((c & 0xC0) != 0x80)
+            return false;
+        out = (out << 6) | (c & 0x3F);
+    }
+    if (out < min || out > 0x10FFFF || (out >= 0xD800 && out <= 0xDFFF))
+        return false;
+    i += static_cast<std::size_t>(extra) + 1;
+    return true;
+}
+
+} // namespace
+
+CatalogueParser::CatalogueParser(Kind kind, int subject, std::string displayName)
+    : m_kind(kind), m_subject(subject), m_displayName(std::move(displayName))
+{}
+
+bool CatalogueParser::Parse(std::string_view content)
+{
+    // A byte-order mark from an editor is not part of the first line.
+    if (content.substr(0, 3) == "\xEF\xBB\xBF")
+        content.remove_prefix(3);
+    int line = 0;
+    while (!content.empty()) {
+        ++line;
+        const std::size_t end = content.find('\n');
+        std::string_view text = content.substr(0, end);
+        content = end == std::string_view::npos ? std::string_view{} : content.substr(end + 1);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        ParseLine(line, text);
+    }
+    return m_errors.empty();
+}
+
+void CatalogueParser::ParseLine(int line, std::string_view text)
+{
+    if (text.empty() || text.front() == '#')
+        return;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        if (!Decode(text, i, c)) {
+            Fail(line, "invalid UTF-8 at byte " + std::to_string(i + 1) + " of the line");
+            return;
+        }
+    }
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos) {
+        Fail(line, "no tab between the code and the text");
+        return;
+    }
+    const std::string_view code = text.substr(0, tab);
+    const std::string_view sentence = text.substr(tab + 1);
+    std::string fault = m_kind == Kind::Subject ? CheckKeyCode(code) : CheckFlagCode(code);
+    if (fault.empty())
+        fault = CheckText(sentence);
+    if (!fault.empty()) {
+        Fail(line, fault);
+        return;
+    }
+    m_entries.push_back({line, std::string(code), std::string(sentence)});
+}
+
+std::string CatalogueParser::CheckKeyCode(std::string_view code) const
+{
+    const std::string quoted = "key code \"" + std::string(code) + "\"";
+    if (code.size() != 4 || code.find_first_not_of("0123456789") != std::string_view::npos)
+        return quoted + " is not four ASCII digits";
+    const bool social = m_subject == TopicTables::kSocialStudies;
+    const int first = code[0] - '0';
+    const int topic = code[1] - '0';
+    const int sub = (code[2] - '0') * 10 + (code[3] - '0');
+    const std::string subject(kSubjectNames[static_cast<std::size_t>(m_subject - 1)]);
+    if (first < 1 || first > 3)
+        return quoted + ": the first digit is the " + (social ? "field" : "grade") +
+               " and must be 1, 2 or 3";
+    const std::string where(social ? kFieldNames[static_cast<std::size_t>(first - 1)]
+                                   : kGradeNames[static_cast<std::size_t>(first - 1)]);
+    const auto topics = TopicTables::MainTopics(m_subject, first - 1);
+    if (topic < 1 || static_cast<std::size_t>(topic) > topics.size())
+        return quoted + ": " + subject + " has no main topic " + std::to_string(topic) + " in " +
+               where + " (it has 1 to " + std::to_string(topics.size()) + ")";
+    const auto subs = TopicTables::SubTopics(m_subject, first - 1, topic);
+    if (sub < 1 || static_cast<std::size_t>(sub) > subs.size())
+        return quoted + ": main topic " + std::to_string(topic) + " of " + subject + " in " +
+               where + " has no sub-topic " + std::string(code.substr(2)) + " (it has 01 to " +
+               (subs.size() < 10 ? "0" : "") + std::to_string(subs.size()) + ")";
+    return {};
+}
+
+std::string CatalogueParser::CheckFlagCode(std::string_view code)
+{
+    if (code.size() != 16 || code.find_first_not_of("01") != std::string_view::npos)
+        return "flag code \"" + std::string(code) +
+               "\" is not sixteen characters of \"0\" and \"1\"";
+    return {};
+}
+
+std::string CatalogueParser::CheckText(std::string_view text)
+{
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return "empty text";
+    if (text.find('\t') != std::string_view::npos)
+        return "a tab inside the text";
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        Decode(text, i, c);
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F))
+            return "control character " + Hex(c) + " inside the text";
+    }
+    return {};
+}
+
+void CatalogueParser::Fail(int line, const std::string &message)
+{
+    m_errors.push_back(m_displayName + ":" + std::to_string(line) + ": " + message);
+}
+
+} // namespace tavik::tools

@@ -1,0 +1,51 @@
+// Reads one catalogue file and checks every line: `CODE<TAB>TEXT`, comments
+// starting with '#', blank lines. Each fault becomes "file:line: message".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavik::tools {
+
+struct ParsedEntry
+{
+    int line = 0;
+    std::string code; // ASCII
+    std::string text; // UTF-8, checked
+};
+
+class CatalogueParser
+{
+public:
+    // Subject files carry key codes for subject 1 to 5; the overall and
+    // record files carry sixteen flag characters.
+    enum class Kind
+    {
+        Subject,
+        Flags
+    };
+
+    CatalogueParser(Kind kind, int subject, std::string displayName);
+
+    // Parses the whole content of a file; true when it had no fault.
+    bool Parse(std::string_view content);
+
+    const std::vector<ParsedEntry> &Entries() const { return m_entries; }
+    const std::vector<std::string> &Errors() const { return m_errors; }
+
+private:
+    void ParseLine(int line, std::string_view text);
+    std::string CheckKeyCode(std::string_view code) const;
+    static std::string CheckFlagCode(std::string_view code);
+    static std::string CheckText(std::string_view text);
+    void Fail(int line, const std::string &message);
+
+    Kind m_kind;
+    int m_subject;
+    std::string m_displayName;
+    std::vector<ParsedEntry> m_entries;
+    std::vector<std::string> m_errors;
+};
+
+} // namespace tavik::tools

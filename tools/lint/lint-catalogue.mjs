@@ -1,0 +1,56 @@
+// Checks the texts of catalogue files with textlint and its Japanese rules.
+// Usage: node lint-catalogue.mjs FILE.tsv...
+// The overall and subject catalogues are written in です・ます, the record
+// catalogue in である. Each remark is checked as a paragraph of its own, and
+// every finding is reported as "file:line: rule: message".
+import { createLinter, loadTextlintrc } from "textlint";
+import { readFileSync } from "node:fs";
+import { basename, dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const linters = {};
+
+async function linterFor(style) {
+  if (!linters[style]) {
+    const descriptor = await loadTextlintrc({
+      configFilePath: join(here, `textlintrc.${style}.json`),
+      node_modulesDir: join(here, "node_modules"),
+    });
+    linters[style] = createLinter({ descriptor });
+  }
+  return linters[style];
+}
+
+async function lintFile(path) {
+  const style = basename(path) === "record.tsv" ? "dearu" : "desumasu";
+  const lines = readFileSync(path, "utf8").split("\n");
+  const paragraphs = [];
+  const sourceLine = [];
+  lines.forEach((line, i) => {
+    const tab = line.indexOf("\t");
+    if (line.startsWith("#") || tab < 0) return;
+    paragraphs.push(line.slice(tab + 1).replace(/\r$/, ""));
+    sourceLine.push(i + 1);
+  });
+  if (paragraphs.length === 0) return 0;
+  const linter = await linterFor(style);
+  const result = await linter.lintText(paragraphs.join("\n\n") + "\n", "catalogue.txt");
+  for (const m of result.messages) {
+    const entry = Math.floor((m.line - 1) / 2);
+    console.log(`${path}:${sourceLine[entry] ?? "?"}: ${m.ruleId}: ${m.message}`);
+  }
+  return result.messages.length;
+}
+
+const files = process.argv.slice(2);
+if (files.length === 0) {
+  console.error("usage: lint-catalogue FILE.tsv...");
+  process.exit(2);
+}
+let findings = 0;
+for (const file of files) findings += await lintFile(file);
+if (findings > 0) {
+  console.log(`${findings} finding(s)`);
+  process.exit(1);
+}
