@@ -1,0 +1,144 @@
+#include "TavikDlg.h"
+
+#include "framework/DataExchange.h"
+#include "framework/TabControl.h"
+#include "res/Pictures.h"
+#include "res/Templates.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace tavik {
+
+namespace {
+
+struct Tab
+{
+    const char16_t *caption; // each ends with an ideographic space
+    QColor color;
+};
+
+const Tab kTabs[CTavikDlg::kTabCount] = {
+    {u"教科別文例　", QColor(51, 153, 255)},
+    {u"総合所見文例　", QColor(143, 213, 0)},
+    {u"指導要録・調査書所見文例　", QColor(255, 0, 102)},
+};
+
+} // namespace
+
+std::function<void(const QUrl &)> CTavikDlg::s_openUrl = [](const QUrl &url) {
+    QDesktopServices::openUrl(url);
+};
+
+CTavikDlg::CTavikDlg() : CDialog(Templates::Get(Templates::kMain))
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(Pictures::AppIcon());
+}
+
+CTavikDlg::~CTavikDlg() = default;
+
+QColor CTavikDlg::TabColor(int index)
+{
+    return index >= 0 && index < kTabCount ? kTabs[index].color : QColor();
+}
+
+QString CTavikDlg::TabCaption(int index)
+{
+    return index >= 0 && index < kTabCount ? QString::fromUtf16(kTabs[index].caption) : QString();
+}
+
+bool CTavikDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    bool ok = CreatePages();
+    for (int i = 0; ok && i < kTabCount; ++i)
+        ok = m_tabCtrl->InsertItem(i, TabCaption(i));
+    m_tabCtrl->SetItemSize(QSize(400, 24));
+    if (ok)
+        ShowPage(m_tabCtrl->GetCurSel());
+    return true;
+}
+
+void CTavikDlg::DoDataExchange(CDataExchange &dx)
+{
+    DDX_Control(dx, kTabControl, m_tabCtrl);
+}
+
+bool CTavikDlg::CreatePages()
+{
+    // The pages arrive with their own work; until then the tab area is empty.
+    m_pagesCreated = true;
+    return true;
+}
+
+void CTavikDlg::ShowPage(int index)
+{
+    for (int i = 0; i < kTabCount; ++i) {
+        if (CDialog *page = Page(i))
+            page->setVisible(i == index);
+    }
+}
+
+CDialog *CTavikDlg::Page(int) const
+{
+    return nullptr;
+}
+
+void CTavikDlg::OnDrawItem(int id, int item, QPainter &painter, const QRect &rect,
+                           const QString &text)
+{
+    if (id != kTabControl || item < 0 || item >= kTabCount)
+        return;
+    // The same look whether the tab is selected or not.
+    painter.fillRect(rect, kTabs[item].color);
+    painter.setPen(Qt::white);
+    painter.setFont(font());
+    painter.drawText(rect.adjusted(8, 7, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text);
+}
+
+bool CTavikDlg::PreTranslateMessage(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        OnOK();
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTavikDlg::OnCommand(int id, int code)
+{
+    if (id == kTabControl && code == TCN_SELCHANGE)
+        OnTcnSelchangeTab();
+    else if (id == kManualButton && code == STN_CLICKED)
+        OnOpenManual();
+    else
+        CDialog::OnCommand(id, code);
+}
+
+void CTavikDlg::OnTcnSelchangeTab()
+{
+    ShowPage(m_tabCtrl->GetCurSel());
+}
+
+void CTavikDlg::OnOpenManual()
+{
+    // The manual lies beside the program's real file; a missing one is ignored.
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/riyou.pdf");
+    if (QFileInfo(path).isFile())
+        s_openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace tavik

@@ -1,0 +1,130 @@
+#include "PageDialog.h"
+
+#include "Pager.h"
+#include "framework/DataExchange.h"
+#include "framework/Fonts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace tavik {
+
+CPageDialog::CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor)
+    : CDialog(dialogTemplate), m_panelColor(panelColor)
+{
+}
+
+int CPageDialog::ShowMatchList(const MatchList &list, int start)
+{
+    m_list = &list;
+    const PagerView view = Pager::Show(list.Count(), start);
+    if (m_scrollBar) {
+        m_scrollBar->setRange(0, view.rangeMax);
+        m_scrollBar->setEnabled(view.enabled);
+        m_scrollBar->setValue(view.first);
+    }
+    ClearSentenceBoxes();
+    if (auto *label = Item<QLabel>(kCountLabel))
+        label->setText(QStringView(Pager::CountText(list.Count())).toString());
+    for (int k = 0; k < kBoxCount && k < list.Count(); ++k)
+        m_edit[k].SetWindowText(QStringView(list.Text(view.first + k)).toString());
+    return view.first;
+}
+
+void CPageDialog::ShowEntries(int first)
+{
+    const int count = m_list ? m_list->Count() : 0;
+    for (int k = 0; k < kBoxCount; ++k) {
+        const int entry = Pager::EntryForBox(first, k, count);
+        m_edit[k].SetWindowText(entry < 0 ? QString()
+                                          : QStringView(m_list->Text(entry)).toString());
+    }
+}
+
+void CPageDialog::ClearSentenceBoxes()
+{
+    for (CMyEdit &edit : m_edit)
+        edit.SetWindowText(QString());
+}
+
+void CPageDialog::ShowNoMatches()
+{
+    ClearSentenceBoxes();
+    if (m_scrollBar) {
+        m_scrollBar->setRange(0, 0);
+        m_scrollBar->setEnabled(false);
+    }
+    if (auto *label = Item<QLabel>(kCountLabel))
+        label->setText(QStringView(Pager::CountText(0)).toString());
+}
+
+void CPageDialog::OnVScroll(int code, int thumbPosition, QWidget *)
+{
+    if (!m_scrollBar)
+        return;
+    if (code >= Pager::LineUp && code <= Pager::Bottom)
+        m_scrollBar->setValue(Pager::Scroll(code, m_scrollBar->value(), m_scrollBar->maximum(),
+                                            thumbPosition));
+    const int first = m_scrollBar->value();
+    OnFirstEntryChanged(first);
+    ShowEntries(first);
+}
+
+void CPageDialog::ExchangeSentenceArea(CDataExchange &dx)
+{
+    DDX_Control(dx, kScrollBar, m_scrollBar);
+    for (int k = 0; k < kBoxCount; ++k) {
+        QPlainTextEdit *edit = nullptr;
+        DDX_Control(dx, kFirstBox + k, edit);
+        m_edit[k].Attach(edit);
+    }
+}
+
+void CPageDialog::InitSentenceArea()
+{
+    m_fontSentence = Fonts::Sentence();
+    for (CMyEdit &edit : m_edit) {
+        if (edit.Edit())
+            edit.Edit()->setFont(m_fontSentence);
+    }
+}
+
+CtlColor CPageDialog::SentenceAreaColor(QWidget *control, CtlColor color) const
+{
+    const int id = control->objectName().toInt();
+    if (id == kHeaderLabel || id == kCountLabel || id == kCountCaption)
+        color = {Qt::white, kHeaderColor, kHeaderColor};
+    if (id >= kFirstBox && id < kFirstBox + kBoxCount && qobject_cast<QPlainTextEdit *>(control))
+        color = {color.text, Qt::white, Qt::white};
+    return color;
+}
+
+void CPageDialog::PaintPanelAndHeader(QPainter &painter) const
+{
+    painter.fillRect(QRect(0, 0, 284, 630), m_panelColor);
+    painter.fillRect(QRect(291, 8, 690, 22), kHeaderColor);
+}
+
+bool CPageDialog::PreTranslateMessage(QKeyEvent *event)
+{
+    return IsBackEnterEscape(event);
+}
+
+void CPageDialog::OnMouseWheel(int delta)
+{
+    if (m_scrollBar && m_scrollBar->isEnabled())
+        OnVScroll(Pager::WheelCode(delta), 0, m_scrollBar);
+}
+
+void CPageDialog::OnLButtonDown()
+{
+    if (m_scrollBar)
+        m_scrollBar->setFocus(Qt::MouseFocusReason);
+}
+
+void CPageDialog::OnFirstEntryChanged(int) {}
+
+} // namespace tavik

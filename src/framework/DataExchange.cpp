@@ -1,0 +1,73 @@
+#include "DataExchange.h"
+
+#include "Dialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QScrollBar>
+
+namespace tavik {
+
+QWidget *CDataExchange::Item(int id) const
+{
+    return m_pDlgWnd->GetDlgItem(id);
+}
+
+void DDX_Radio(CDataExchange &dx, int firstId, int &value)
+{
+    const std::vector<QAbstractButton *> radios = dx.m_pDlgWnd->RadioGroup(firstId);
+    if (dx.m_bSaveAndValidate) {
+        value = -1;
+        for (std::size_t i = 0; i < radios.size(); ++i) {
+            if (radios[i]->isChecked()) {
+                value = static_cast<int>(i);
+                break;
+            }
+        }
+        return;
+    }
+    // An exclusive group refuses to uncheck its checked button.
+    QButtonGroup *group = dx.m_pDlgWnd->ButtonGroup(firstId);
+    if (group)
+        group->setExclusive(false);
+    for (std::size_t i = 0; i < radios.size(); ++i)
+        radios[i]->setChecked(static_cast<int>(i) == value);
+    if (group)
+        group->setExclusive(true);
+}
+
+void DDX_Check(CDataExchange &dx, int id, int &value)
+{
+    auto *box = qobject_cast<QAbstractButton *>(dx.Item(id));
+    if (!box)
+        return;
+    if (dx.m_bSaveAndValidate)
+        value = box->isChecked() ? 1 : 0;
+    else
+        box->setChecked(value != 0);
+}
+
+void DDX_CBIndex(CDataExchange &dx, int id, int &value)
+{
+    auto *combo = qobject_cast<QComboBox *>(dx.Item(id));
+    if (!combo)
+        return;
+    if (dx.m_bSaveAndValidate)
+        value = combo->currentIndex();
+    else
+        combo->setCurrentIndex(value);
+}
+
+void DDX_Scroll(CDataExchange &dx, int id, int &value)
+{
+    auto *bar = qobject_cast<QScrollBar *>(dx.Item(id));
+    if (!bar)
+        return;
+    if (dx.m_bSaveAndValidate)
+        value = bar->value();
+    else
+        bar->setValue(value);
+}
+
+} // namespace tavik

@@ -1,0 +1,361 @@
+#include "Dialog.h"
+
+#include "CheckBox.h"
+#include "DataExchange.h"
+#include "Fonts.h"
+#include "PictureControl.h"
+#include "RadioButton.h"
+#include "ScrollBar.h"
+#include "StaticText.h"
+#include "TabControl.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tavik {
+
+std::function<void(QWidget *, const QString &)> CDialog::s_messageBox =
+    [](QWidget *parent, const QString &text) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+        box.exec();
+    };
+
+CDialog::CDialog(const DialogTemplate &dialogTemplate) : m_template(dialogTemplate)
+{
+    setObjectName(QString::number(m_template.id));
+}
+
+CDialog::~CDialog() = default;
+
+bool CDialog::Create(QWidget *parent)
+{
+    if (m_created)
+        return false;
+    if (parent) {
+        setParent(parent);
+        hide();
+    } else {
+        setWindowTitle(QStringView(m_template.caption).toString());
+    }
+    setFixedSize(DuToPixelsX(m_template.width), DuToPixelsY(m_template.height));
+    setFont(Fonts::Dialog());
+    setMouseTracking(true);
+
+    QButtonGroup *group = nullptr;
+    int groupId = -1;
+    for (const ControlSpec &spec : m_template.controls) {
+        if (spec.flags & Group)
+            group = nullptr;
+        QWidget *control = CreateControl(spec);
+        if (spec.kind == ControlKind::RadioButton) {
+            if (!group) {
+                group = new QButtonGroup(this);
+                groupId = spec.id;
+                m_groups[groupId] = group;
+            }
+            group->addButton(qobject_cast<QAbstractButton *>(control));
+        }
+        if (spec.id >= 0)
+            m_items[spec.id] = control;
+        ConnectControl(control, spec);
+    }
+    m_created = true;
+    UpdateData(false);
+    const bool result = OnInitDialog();
+    RefreshColors();
+    return result;
+}
+
+QWidget *CDialog::CreateControl(const ControlSpec &spec)
+{
+    const QString caption = QStringView(spec.caption).toString();
+    QWidget *control = nullptr;
+    switch (spec.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto *button = new QPushButton(caption, this);
+        button->setAutoDefault(false);
+        button->setDefault(spec.kind == ControlKind::DefPushButton);
+        control = button;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto *radio = new RadioButton(caption, this);
+        radio->setAutoExclusive(false);
+        control = radio;
+        break;
+    }
+    case ControlKind::CheckBox:
+        control = new CheckBox(caption, this);
+        break;
+    case ControlKind::Label: {
+        auto *label = new StaticText(caption, this);
+        label->setAlignment(spec.flags & AlignCenter  ? Qt::AlignCenter
+                            : spec.flags & AlignRight ? Qt::AlignRight | Qt::AlignVCenter
+                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+        control = label;
+        break;
+    }
+    case ControlKind::Picture:
+        control = new PictureControl(spec.picture, spec.flags & Notify, this);
+        break;
+    case ControlKind::ComboBox:
+        control = new QComboBox(this);
+        break;
+    case ControlKind::Edit: {
+        auto *edit = new QPlainTextEdit(this);
+        edit->setReadOnly(true);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        control = edit;
+        break;
+    }
+    case ControlKind::ScrollBar:
+        control = new ScrollBar(this);
+        break;
+    case ControlKind::TabControl:
+        control = new TabControl(this);
+        break;
+    }
+    if (spec.id >= 0)
+        control->setObjectName(QString::number(spec.id));
+    int height = DuToPixelsY(spec.height);
+    // The template gives a combo box its dropped-down height.
+    if (spec.kind == ControlKind::ComboBox)
+        height = control->sizeHint().height();
+    control->setGeometry(DuToPixelsX(spec.x), DuToPixelsY(spec.y), DuToPixelsX(spec.width),
+                         height);
+    if (spec.flags & TabStop)
+        control->setFocusPolicy(Qt::StrongFocus);
+    if (spec.kind == ControlKind::Label || spec.kind == ControlKind::Picture)
+        control->setFocusPolicy(Qt::NoFocus);
+    control->setEnabled(!(spec.flags & Disabled));
+    control->setVisible(!(spec.flags & Hidden));
+    control->installEventFilter(this);
+    for (QWidget *inner : control->findChildren<QWidget *>())
+        inner->installEventFilter(this);
+    return control;
+}
+
+void CDialog::ConnectControl(QWidget *control, const ControlSpec &spec)
+{
+    const int id = spec.id;
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id, BN_CLICKED); });
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        connect(combo, &QComboBox::activated, this, [this, id] { OnCommand(id, CBN_SELCHANGE); });
+    else if (auto *picture = qobject_cast<PictureControl *>(control))
+        connect(picture, &PictureControl::clicked, this, [this, id] { OnCommand(id, STN_CLICKED); });
+    else if (auto *tabs = qobject_cast<TabControl *>(control))
+        connect(tabs, &TabControl::selectionChanged, this,
+                [this, id] { OnCommand(id, TCN_SELCHANGE); });
+}
+
+int CDialog::DoModal()
+{
+    if (!m_created)
+        Create(nullptr);
+    show();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec();
+    m_modalLoop = nullptr;
+    hide();
+    return m_result;
+}
+
+void CDialog::EndDialog(int result)
+{
+    // Only a window ends; a child dialog stays where it is.
+    if (!isWindow())
+        return;
+    m_result = result;
+    emit dialogEnded(result);
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+QWidget *CDialog::GetDlgItem(int id) const
+{
+    const auto it = m_items.find(id);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(dx);
+    return true;
+}
+
+void CDialog::SendCommand(int id, int code)
+{
+    OnCommand(id, code);
+}
+
+std::vector<QAbstractButton *> CDialog::RadioGroup(int firstId) const
+{
+    QButtonGroup *group = ButtonGroup(firstId);
+    if (!group)
+        return {};
+    const QList<QAbstractButton *> buttons = group->buttons();
+    return {buttons.begin(), buttons.end()};
+}
+
+QButtonGroup *CDialog::ButtonGroup(int firstId) const
+{
+    const auto it = m_groups.find(firstId);
+    return it == m_groups.end() ? nullptr : it->second;
+}
+
+void CDialog::RefreshColors()
+{
+    for (const auto &[id, control] : m_items) {
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(control)) {
+            const CtlColor color = OnCtlColor(edit);
+            QPalette palette = edit->palette();
+            if (color.brush.isValid())
+                palette.setColor(QPalette::Base, color.brush);
+            if (color.text.isValid())
+                palette.setColor(QPalette::Text, color.text);
+            edit->setPalette(palette);
+        }
+        control->update();
+    }
+}
+
+bool CDialog::IsBackEnterEscape(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDialog::MessageBox(const QString &text)
+{
+    s_messageBox(this, text);
+}
+
+CtlColor CDialog::OnCtlColor(QWidget *)
+{
+    return {};
+}
+
+void CDialog::OnVScroll(int, int, QWidget *) {}
+
+void CDialog::OnDrawItem(int, int, QPainter &, const QRect &, const QString &) {}
+
+bool CDialog::OnInitDialog()
+{
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange &) {}
+
+bool CDialog::PreTranslateMessage(QKeyEvent *)
+{
+    return false;
+}
+
+void CDialog::OnCommand(int id, int)
+{
+    if (id == IDOK)
+        OnOK();
+    else if (id == IDCANCEL)
+        OnCancel();
+}
+
+void CDialog::OnOK()
+{
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnPaint(QPainter &) {}
+
+void CDialog::OnMouseWheel(int) {}
+
+void CDialog::OnLButtonDown() {}
+
+void CDialog::OnSetCursor(QWidget *) {}
+
+void CDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    OnPaint(painter);
+}
+
+void CDialog::wheelEvent(QWheelEvent *event)
+{
+    OnMouseWheel(event->angleDelta().y());
+    event->accept();
+}
+
+void CDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown();
+    QWidget::mousePressEvent(event);
+}
+
+void CDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    OnSetCursor(nullptr);
+    QWidget::mouseMoveEvent(event);
+}
+
+void CDialog::closeEvent(QCloseEvent *event)
+{
+    // Closing from the title bar ends the dialog as "cancel" does.
+    OnCancel();
+    QWidget::closeEvent(event);
+}
+
+bool CDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return FilterKey(static_cast<QKeyEvent *>(event));
+    case QEvent::Enter:
+        if (auto *control = qobject_cast<QWidget *>(watched); control && control->parentWidget() == this)
+            OnSetCursor(control);
+        break;
+    case QEvent::Leave:
+        if (auto *control = qobject_cast<QWidget *>(watched); control && control->parentWidget() == this)
+            OnSetCursor(nullptr);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CDialog::FilterKey(QKeyEvent *event)
+{
+    // This dialog first, then each dialog around it.
+    for (QWidget *w = this; w; w = w->parentWidget()) {
+        if (auto *dialog = qobject_cast<CDialog *>(w); dialog && dialog->PreTranslateMessage(event))
+            return true;
+    }
+    return false;
+}
+
+} // namespace tavik

@@ -1,0 +1,27 @@
+#include "Fonts.h"
+
+#include <QStringList>
+
+namespace tavik {
+
+QFont Fonts::Dialog()
+{
+    QFont font;
+    font.setFamilies(QStringList() << QStringLiteral("MS UI Gothic") << QStringLiteral("IPAPGothic")
+                                    << QStringLiteral("IPA Pゴシック")
+                                    << QStringLiteral("Noto Sans CJK JP"));
+    font.setPixelSize(12);
+    return font;
+}
+
+QFont Fonts::Sentence()
+{
+    QFont font;
+    font.setFamilies(QStringList() << QStringLiteral("MS PGothic") << QStringLiteral("MS Pゴシック")
+                                    << QStringLiteral("IPAPGothic") << QStringLiteral("IPA Pゴシック")
+                                    << QStringLiteral("Noto Sans CJK JP"));
+    font.setPointSizeF(14.0);
+    return font;
+}
+
+} // namespace tavik

@@ -1,0 +1,29 @@
+// A static picture, drawn in code at its own size from the top-left corner.
+// With the notify style a click reaches the dialog as a command.
+#pragma once
+
+#include <QWidget>
+
+namespace tavik {
+
+class PictureControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PictureControl(int picture, bool notify, QWidget *parent);
+    int Picture() const { return m_picture; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    int m_picture;
+    bool m_notify;
+};
+
+} // namespace tavik

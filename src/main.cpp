@@ -1,0 +1,11 @@
+#include "app/TavikApp.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    tavik::CTavikApp theApp;
+    theApp.InitInstance();
+    return 0;
+}
