@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using tavik::Pictures;
@@ -191,24 +192,30 @@ void TestPictures::describesEachPicture()
 void TestPictures::drawsInItsStyle_data()
 {
     QTest::addColumn<int>("picture");
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("bar");
-    for (const int scale : {1, 2})
-        for (const Row &row : kRows)
-            QTest::addRow("%d at %dx", row.picture, scale)
-                << row.picture << scale << static_cast<int>(row.bar);
+    for (const Row &row : kRows) {
+        const QSize native = Pictures::NativeSize(row.picture);
+        const int bar = static_cast<int>(row.bar);
+        QTest::addRow("%d at 1x", row.picture) << row.picture << native << bar;
+        QTest::addRow("%d at 2x", row.picture) << row.picture << native * 2 << bar;
+        // A narrower place than the picture's own: the words shrink to fit.
+        QTest::addRow("%d squeezed", row.picture)
+            << row.picture << QSize(native.width() / 2, native.height()) << bar;
+    }
 }
 
 void TestPictures::drawsInItsStyle()
 {
     QFETCH(int, picture);
-    QFETCH(int, scale);
+    QFETCH(QSize, size);
     QFETCH(int, bar);
     const Bar style = static_cast<Bar>(bar);
+    const int scale = size.height() / Pictures::NativeSize(picture).height();
 
     // Drawn away from the corner of a larger image: nothing may fall outside.
     const int margin = 3;
-    const QRect rect(QPoint(margin, margin), Pictures::NativeSize(picture) * scale);
+    const QRect rect(QPoint(margin, margin), size);
     const QImage image = Render(picture, rect, rect.size() + QSize(2 * margin, 2 * margin));
     const auto opaque = [](QRgb c) { return qAlpha(c) == 255; };
     QCOMPARE(Count(image, image.rect(), opaque), Count(image, rect, opaque));
@@ -216,7 +223,7 @@ void TestPictures::drawsInItsStyle()
              "the picture is not filled");
 
     // The bar itself, at the right end where no words are.
-    const QRgb end = image.pixel(rect.right() - 6 * scale, rect.center().y());
+    const QRgb end = image.pixel(rect.right() - 3 * scale, rect.center().y());
     QVERIFY2(IsBarColour(style, end), qPrintable(QColor(end).name()));
 
     // The glossy round blue button at the left end, on every bar but the pink
