@@ -1,0 +1,21 @@
+// The English panel: one main-topic list for every grade, eleven sub-topic
+// radios; the grammar sub-topics differ by grade.
+#pragma once
+
+#include "DlgKyokaPanel.h"
+
+namespace tavik {
+
+class CDlgKyokaEng : public CDlgKyokaPanel
+{
+    Q_OBJECT
+
+public:
+    CDlgKyokaEng();
+    ~CDlgKyokaEng() override;
+
+protected:
+    std::span<const QRect> Frames() const override;
+};
+
+} // namespace tavik

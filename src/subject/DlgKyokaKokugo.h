@@ -1,0 +1,20 @@
+// The Japanese panel: one main-topic list for every grade, five sub-topic radios.
+#pragma once
+
+#include "DlgKyokaPanel.h"
+
+namespace tavik {
+
+class CDlgKyokaKokugo : public CDlgKyokaPanel
+{
+    Q_OBJECT
+
+public:
+    CDlgKyokaKokugo();
+    ~CDlgKyokaKokugo() override;
+
+protected:
+    std::span<const QRect> Frames() const override;
+};
+
+} // namespace tavik

@@ -1,0 +1,108 @@
+// What the five subject panels share: a combo box of main topics (大項目)
+// and, below it, a column of radios for the sub-topics (小項目) of the chosen
+// main topic. The radios have no fixed captions: choosing a main topic
+// writes its sub-topics from the topic tables into the first radios, shows
+// them and hides the rest. A panel keeps its selection in m_nTopic and
+// m_nSubTopic and tells the page by its refresh command, which the page
+// handles synchronously, so the page reads the panel's state of that moment.
+#pragma once
+
+#include "framework/Dialog.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <span>
+#include <string_view>
+
+class QComboBox;
+
+namespace tavik {
+
+class CDlgKyokaPanel : public CDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTopicCombo = 1016;
+    static constexpr int kFirstSubTopic = 1003;
+    static constexpr int kTopicLabel = 1036;
+    static constexpr int kSubTopicLabel = 1038;
+
+    // `subject` is also the number of the refresh command.
+    CDlgKyokaPanel(int templateId, int subject);
+    ~CDlgKyokaPanel() override;
+
+    int Subject() const { return m_subject; }
+    // The 1-based column position of the radio under the pointer, 0 for none.
+    int Hover() const { return m_nHover; }
+
+    // Back to the prompt with every sub-topic radio hidden; sends nothing.
+    // The page calls it on a grade change (not on the social-studies panel).
+    void ResetSelection();
+
+    CtlColor OnCtlColor(QWidget *control) override;
+
+    // Combo-box index: 0 the prompt, 1 and up a main topic, -1 no selection.
+    int m_nTopic = 0;
+    // Column position of the checked sub-topic radio, hidden radios counted; -1 none.
+    int m_nSubTopic = 0;
+    // The page's grade (0 to 2); written by the page. Social studies follows
+    // its field instead and leaves this alone.
+    int m_nGrade = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange &dx) override;
+    bool PreTranslateMessage(QKeyEvent *event) override;
+    void OnCommand(int id, int code) override;
+    void OnPaint(QPainter &painter) override;
+    void OnSetCursor(QWidget *under) override;
+
+    // The grade, or in social studies the field, whose tables the panel shows.
+    virtual int GradeOrField() const { return m_nGrade; }
+    // Whether ResetSelection refills the main topics for m_nGrade.
+    virtual bool TopicsFollowGrade() const { return false; }
+    // The prompt was chosen in the combo box.
+    virtual void OnPromptChosen();
+    // The outer rectangles of the white frames behind the radios, in pixels.
+    virtual std::span<const QRect> Frames() const = 0;
+    // The labels drawn in the label colour.
+    virtual bool IsLabel(int id) const;
+    // The radios that take the hover colour.
+    virtual bool IsHoverRadio(int id) const;
+
+    void OnCbnSelchangeTopic();
+    void OnBnClickedSubTopic();
+
+    // Runs the page's handler of this panel's refresh command.
+    void SendRefresh();
+    QComboBox *TopicCombo() const;
+    // Appends the prompt and the main topics of a grade or field.
+    void AppendTopics(int gradeOrField);
+    void RemoveAllTopics();
+    // Every sub-topic radio back to its template caption, hidden.
+    void ClearSubTopics();
+    // Captions of the first radios from `subTopics`; the rest cleared.
+    void SetSubTopics(std::span<const std::u16string_view> subTopics);
+    // Creates the brushes and the font, and sets the font on the labels, the
+    // combo box and the radios.
+    void CreateBrushesAndFont();
+    bool IsSubTopicRadio(int id) const;
+    int SubTopicCount() const;
+
+    int m_nHover = 0;
+    QColor m_brushBackground;
+    QColor m_brushLabel;
+    QColor m_brushHover;
+    QFont m_font;
+
+private:
+    QString TemplateCaption(int id) const;
+    void RepaintRadios();
+
+    int m_subject;
+};
+
+} // namespace tavik

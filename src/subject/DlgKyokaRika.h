@@ -1,0 +1,21 @@
+// The science panel: a main-topic list per grade, three sub-topic radios.
+#pragma once
+
+#include "DlgKyokaPanel.h"
+
+namespace tavik {
+
+class CDlgKyokaRika : public CDlgKyokaPanel
+{
+    Q_OBJECT
+
+public:
+    CDlgKyokaRika();
+    ~CDlgKyokaRika() override;
+
+protected:
+    std::span<const QRect> Frames() const override;
+    bool TopicsFollowGrade() const override { return true; }
+};
+
+} // namespace tavik

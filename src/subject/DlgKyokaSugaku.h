@@ -1,0 +1,22 @@
+// The mathematics panel: the main topics follow the grade ("その他" in the
+// first year only), six sub-topic radios.
+#pragma once
+
+#include "DlgKyokaPanel.h"
+
+namespace tavik {
+
+class CDlgKyokaSugaku : public CDlgKyokaPanel
+{
+    Q_OBJECT
+
+public:
+    CDlgKyokaSugaku();
+    ~CDlgKyokaSugaku() override;
+
+protected:
+    std::span<const QRect> Frames() const override;
+    bool TopicsFollowGrade() const override { return true; }
+};
+
+} // namespace tavik
