@@ -72,8 +72,14 @@ void CTavikDlg::DoDataExchange(CDataExchange &dx)
 
 bool CTavikDlg::CreatePages()
 {
-    // The pages arrive with their own work; until then the tab area is empty.
-    m_pagesCreated = true;
+    if (!m_pageSubject.Create(this) || !m_pageOverall.Create(this) || !m_pageRecord.Create(this))
+        return false;
+    // All three lie over the tab's display area, one on top of the other.
+    const QRect area(QPoint(4, 36), m_pageRecord.size());
+    for (CDialog *page : {static_cast<CDialog *>(&m_pageRecord),
+                          static_cast<CDialog *>(&m_pageSubject),
+                          static_cast<CDialog *>(&m_pageOverall)})
+        page->setGeometry(area);
     return true;
 }
 
@@ -85,9 +91,18 @@ void CTavikDlg::ShowPage(int index)
     }
 }
 
-CDialog *CTavikDlg::Page(int) const
+CDialog *CTavikDlg::Page(int index) const
 {
-    return nullptr;
+    switch (index) {
+    case 0:
+        return const_cast<CDlgTabKyoka *>(&m_pageSubject);
+    case 1:
+        return const_cast<CDlgTabTsuchi *>(&m_pageOverall);
+    case 2:
+        return const_cast<CDlgTabShido *>(&m_pageRecord);
+    default:
+        return nullptr;
+    }
 }
 
 void CTavikDlg::OnDrawItem(int id, int item, QPainter &painter, const QRect &rect,

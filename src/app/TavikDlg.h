@@ -5,6 +5,9 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "overall/DlgTabTsuchi.h"
+#include "record/DlgTabShido.h"
+#include "subject/DlgTabKyoka.h"
 
 #include <QColor>
 #include <QUrl>
@@ -31,9 +34,12 @@ public:
     // Opens a local file with the desktop's default program; replaceable in tests.
     static std::function<void(const QUrl &)> s_openUrl;
 
+    // Creates the subject, overall and record pages in that order and lays
+    // all three over the tab area; false when one fails.
     bool CreatePages();
+    // Shows the page of tab `index` and hides the other two.
     void ShowPage(int index);
-    // The page of a tab, or nullptr before the pages exist.
+    // The page of a tab (created or not), or nullptr for an index without a tab.
     CDialog *Page(int index) const;
 
     static QColor TabColor(int index);
@@ -53,7 +59,9 @@ private:
     void OnOpenManual();
 
     TabControl *m_tabCtrl = nullptr;
-    bool m_pagesCreated = false;
+    CDlgTabShido m_pageRecord;
+    CDlgTabKyoka m_pageSubject;
+    CDlgTabTsuchi m_pageOverall;
 };
 
 } // namespace tavik

@@ -9,6 +9,8 @@ namespace tavik {
 
 ScrollBar::ScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 {
+    // A scroll bar control's range is empty until its dialog sets one.
+    setRange(0, 0);
     setSingleStep(1);
     setPageStep(Pager::kPageSize);
     connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::OnAction);
@@ -56,9 +58,15 @@ void ScrollBar::OnReleased()
         dialog->OnVScroll(Pager::ThumbPosition, sliderPosition(), this);
 }
 
-void ScrollBar::wheelEvent(QWheelEvent *event)
+bool ScrollBar::event(QEvent *event)
 {
-    event->ignore();
+    // QScrollBar turns the wheel in event(), past wheelEvent(); left unused
+    // here, the wheel message goes on to the dialog.
+    if (event->type() == QEvent::Wheel) {
+        event->ignore();
+        return false;
+    }
+    return QScrollBar::event(event);
 }
 
 } // namespace tavik

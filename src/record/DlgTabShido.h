@@ -1,0 +1,69 @@
+// The page of the third tab, "指導要録・調査書所見文例　": sixteen item boxes
+// whose ticks intersect, a button that clears them, and the sentence area.
+//
+// Every tick or untick reads the sixteen boxes; with something ticked the
+// page rebuilds the match list with RecordMatching, shows it from its first
+// entry and enables only the boxes that can still narrow it. With nothing
+// ticked it shows the empty list and offers every box again.
+#pragma once
+
+#include "common/Catalogues.h"
+#include "common/MatchList.h"
+#include "common/PageDialog.h"
+#include "record/RecordMatching.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <array>
+#include <string>
+
+namespace tavik {
+
+class CDlgTabShido : public CPageDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kClearAllButton = 1001;
+    static constexpr int kFirstItem = 1017;
+    static constexpr int kItemCount = RecordMatching::kItemCount;
+    static inline const QColor kPanelColor{255, 232, 241};
+    static inline const QColor kButtonBandColor{127, 157, 185};
+
+    // The compiled-in catalogue by default; tests hand in fixtures.
+    explicit CDlgTabShido(Catalogue catalogue = Catalogues::Record());
+    ~CDlgTabShido() override;
+
+    CtlColor OnCtlColor(QWidget *control) override;
+
+protected:
+    void DoDataExchange(CDataExchange &dx) override;
+    bool OnInitDialog() override;
+    void OnCommand(int id, int code) override;
+    void OnPaint(QPainter &painter) override;
+
+private:
+    std::u16string MakeSelectionPattern();
+    void RebuildMatches();
+    void UpdateItemBoxes();
+    void EnableItemBoxes();
+    void OnItemClicked();
+    void OnClearAll();
+
+    QColor m_brushPanel;
+    QColor m_brushHeader;
+    QFont m_fontItem;
+    int m_nScrollPos = 0;
+    // The record catalogue; the order of every match list.
+    Catalogue m_catalogue;
+    // Texts, flag codes and count of the current matches.
+    MatchList m_matchList;
+    // The highest scroll position of the current list.
+    int m_nScrollMax = 0;
+    // Character i is '1' where item box 1017 + i was ticked at the last rebuild.
+    std::u16string m_strSelection;
+    std::array<int, kItemCount> m_nItemCheck{};
+};
+
+} // namespace tavik
