@@ -17,6 +17,7 @@ esac
 
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
+    packages+=(poppler-utils)
     command -v node > /dev/null || packages+=(nodejs)
     command -v npm > /dev/null || packages+=(npm)
 fi

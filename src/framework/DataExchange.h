@@ -13,8 +13,7 @@ class CDataExchange
 public:
     CDataExchange(CDialog *dialog, bool saveAndValidate)
         : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate)
-    {
-    }
+    {}
 
     CDialog *m_pDlgWnd;
     bool m_bSaveAndValidate; // true: controls to members

@@ -8,7 +8,8 @@
 
 namespace tavik {
 
-enum class ControlKind {
+enum class ControlKind
+{
     PushButton,
     DefPushButton,
     RadioButton,
@@ -22,7 +23,8 @@ enum class ControlKind {
 };
 
 // Control flags; any combination.
-enum ControlFlag : unsigned {
+enum ControlFlag : unsigned
+{
     Hidden = 1u << 0,
     Disabled = 1u << 1,
     Group = 1u << 2, // starts a group: radios up to the next group form one

@@ -14,11 +14,14 @@ constexpr ControlSpec kMain[] = {
 
 // The sentence area, the same on every page: five boxes, the header labels
 // and the scroll bar.
-#define TAVIK_SENTENCE_BOXES                                                                       \
-    {1037, K::Edit, u"", 167, 91, 380, 60, TabStop}, {1038, K::Edit, u"", 167, 155, 380, 60, TabStop}, \
-        {1039, K::Edit, u"", 167, 219, 380, 60, TabStop},                                          \
-        {1040, K::Edit, u"", 167, 283, 380, 60, TabStop},                                          \
-        {1041, K::Edit, u"", 167, 347, 380, 60, TabStop}
+// clang-format off
+#define TAVIK_SENTENCE_BOXES \
+    {1037, K::Edit, u"", 167, 91, 380, 60, TabStop}, \
+    {1038, K::Edit, u"", 167, 155, 380, 60, TabStop}, \
+    {1039, K::Edit, u"", 167, 219, 380, 60, TabStop}, \
+    {1040, K::Edit, u"", 167, 283, 380, 60, TabStop}, \
+    {1041, K::Edit, u"", 167, 347, 380, 60, TabStop}
+// clang-format on
 
 constexpr ControlSpec kSubjectPage[] = {
     {-1, K::Picture, u"", 3, 5, 157, 17, 0, 134},
@@ -97,12 +100,14 @@ constexpr ControlSpec kRecordPage[] = {
 
 // The four panels other than social studies: a combo box of main topics,
 // a column of hidden sub-topic radios and two labels.
+// clang-format off
 #define TAVIK_COMBO {1016, K::ComboBox, u"", 32, 3, 125, 100, TabStop}
-#define TAVIK_RADIO(n, y, flags)                                                                   \
+#define TAVIK_RADIO(n, y, flags) \
     {1002 + n, K::RadioButton, u"Radio" #n, 34, y, 122, 10, Hidden | (flags)}
-#define TAVIK_LABELS(h)                                                                            \
-    {1036, K::Label, u" 大項目 ", 2, 3, 30, 13, AlignCenter | Group},                            \
-        {1038, K::Label, u" 小項目 ", 2, 22, 30, h, AlignCenter | Group}
+#define TAVIK_LABELS(h) \
+    {1036, K::Label, u" 大項目 ", 2, 3, 30, 13, AlignCenter | Group}, \
+    {1038, K::Label, u" 小項目 ", 2, 22, 30, h, AlignCenter | Group}
+// clang-format on
 
 constexpr ControlSpec kJapanesePanel[] = {
     TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0), TAVIK_RADIO(3, 58, 0),
@@ -115,7 +120,7 @@ constexpr ControlSpec kMathematicsPanel[] = {
 };
 
 constexpr ControlSpec kSciencePanel[] = {
-    TAVIK_COMBO,      TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0),
+    TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0),
     TAVIK_RADIO(3, 58, 0), TAVIK_LABELS(59),
 };
 
@@ -154,14 +159,10 @@ constexpr ControlSpec kSocialStudiesPanel[] = {
 #undef TAVIK_LABELS
 
 constexpr DialogTemplate kTemplates[] = {
-    {102, 567, 446, u"Tavik", kMain},
-    {133, 565, 420, u"", kSubjectPage},
-    {140, 565, 420, u"", kOverallPage},
-    {129, 565, 420, u"", kRecordPage},
-    {144, 158, 118, u"", kJapanesePanel},
-    {146, 158, 138, u"", kMathematicsPanel},
-    {150, 158, 86, u"", kSciencePanel},
-    {151, 158, 131, u"", kSocialStudiesPanel},
+    {102, 567, 446, u"Tavik", kMain},     {133, 565, 420, u"", kSubjectPage},
+    {140, 565, 420, u"", kOverallPage},   {129, 565, 420, u"", kRecordPage},
+    {144, 158, 118, u"", kJapanesePanel}, {146, 158, 138, u"", kMathematicsPanel},
+    {150, 158, 86, u"", kSciencePanel},   {151, 158, 131, u"", kSocialStudiesPanel},
     {147, 158, 218, u"", kEnglishPanel},
 };
 

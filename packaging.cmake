@@ -1,0 +1,31 @@
+# Installation: the program and its manual in one folder, so that the
+# program finds "riyou.pdf" beside its real file, with a link in bin/; the
+# menu entry and the icon for the desktop. CPack makes a Debian package.
+set(TAVIK_APP_DIR lib/tavik)
+install(TARGETS tavik RUNTIME DESTINATION ${TAVIK_APP_DIR})
+install(FILES ${PROJECT_BINARY_DIR}/riyou.pdf DESTINATION ${TAVIK_APP_DIR})
+install(CODE "
+    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+    file(MAKE_DIRECTORY \"\${bin}\")
+    file(CREATE_LINK ../${TAVIK_APP_DIR}/tavik \"\${bin}/tavik\" SYMBOLIC)
+    message(STATUS \"Installing: \${bin}/tavik -> ../${TAVIK_APP_DIR}/tavik\")
+")
+install(FILES src/res/tavik.desktop DESTINATION share/applications)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons/hicolor)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavik)
+set(CPACK_PACKAGE_VENDOR "Tavik")
+set(CPACK_PACKAGE_CONTACT "Tavik developers <tavik@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Example sentences for junior-high report cards and school records")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tavik carries catalogues of ready-written example sentences for report cards and for\
+ the cumulative guidance records of Japanese junior high schools, narrows them by grade,\
+ subject, topic, kind of student and traits, and lets the teacher copy a sentence.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-ipafont-gothic, libc6, libstdc++6")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)
