@@ -9,6 +9,7 @@
 #include "StaticText.h"
 #include "TabControl.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEventLoop>
@@ -20,11 +21,11 @@
 
 namespace tavik {
 
-std::function<void(QWidget *, const QString &)> CDialog::s_messageBox =
-    [](QWidget *parent, const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
-        box.exec();
-    };
+std::function<void(QWidget *, const QString &)> CDialog::s_messageBox = [](QWidget *parent,
+                                                                           const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    box.exec();
+};
 
 CDialog::CDialog(const DialogTemplate &dialogTemplate) : m_template(dialogTemplate)
 {
@@ -67,9 +68,10 @@ bool CDialog::Create(QWidget *parent)
     }
     m_created = true;
     UpdateData(false);
-    const bool result = OnInitDialog();
+    // OnInitDialog's result is about the focus, not about success.
+    OnInitDialog();
     RefreshColors();
-    return result;
+    return true;
 }
 
 QWidget *CDialog::CreateControl(const ControlSpec &spec)
@@ -130,8 +132,7 @@ QWidget *CDialog::CreateControl(const ControlSpec &spec)
     // The template gives a combo box its dropped-down height.
     if (spec.kind == ControlKind::ComboBox)
         height = control->sizeHint().height();
-    control->setGeometry(DuToPixelsX(spec.x), DuToPixelsY(spec.y), DuToPixelsX(spec.width),
-                         height);
+    control->setGeometry(DuToPixelsX(spec.x), DuToPixelsY(spec.y), DuToPixelsX(spec.width), height);
     if (spec.flags & TabStop)
         control->setFocusPolicy(Qt::StrongFocus);
     if (spec.kind == ControlKind::Label || spec.kind == ControlKind::Picture)
@@ -152,7 +153,8 @@ void CDialog::ConnectControl(QWidget *control, const ControlSpec &spec)
     else if (auto *combo = qobject_cast<QComboBox *>(control))
         connect(combo, &QComboBox::activated, this, [this, id] { OnCommand(id, CBN_SELCHANGE); });
     else if (auto *picture = qobject_cast<PictureControl *>(control))
-        connect(picture, &PictureControl::clicked, this, [this, id] { OnCommand(id, STN_CLICKED); });
+        connect(picture, &PictureControl::clicked, this,
+                [this, id] { OnCommand(id, STN_CLICKED); });
     else if (auto *tabs = qobject_cast<TabControl *>(control))
         connect(tabs, &TabControl::selectionChanged, this,
                 [this, id] { OnCommand(id, TCN_SELCHANGE); });
@@ -332,14 +334,23 @@ void CDialog::closeEvent(QCloseEvent *event)
 bool CDialog::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        // A key that the focused widget leaves unused climbs to its parents;
+        // it was pre-translated once already, where it arrived.
+        QWidget *focus = QApplication::focusWidget();
+        if (auto *control = qobject_cast<QWidget *>(watched);
+            control && focus && control != focus && control->isAncestorOf(focus))
+            return false;
         return FilterKey(static_cast<QKeyEvent *>(event));
+    }
     case QEvent::Enter:
-        if (auto *control = qobject_cast<QWidget *>(watched); control && control->parentWidget() == this)
+        if (auto *control = qobject_cast<QWidget *>(watched);
+            control && control->parentWidget() == this)
             OnSetCursor(control);
         break;
     case QEvent::Leave:
-        if (auto *control = qobject_cast<QWidget *>(watched); control && control->parentWidget() == this)
+        if (auto *control = qobject_cast<QWidget *>(watched);
+            control && control->parentWidget() == this)
             OnSetCursor(nullptr);
         break;
     default:

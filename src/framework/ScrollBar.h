@@ -15,7 +15,7 @@ public:
     explicit ScrollBar(QWidget *parent);
 
 protected:
-    void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void OnAction(int action);

@@ -47,6 +47,10 @@ private:
 TabControl::TabControl(QWidget *parent) : QWidget(parent), m_bar(new TabBar(this))
 {
     m_bar->move(2, 0);
+    // One stop in the tab order; a click on a tab takes the focus and the
+    // arrow keys then change the tab.
+    m_bar->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_bar);
     connect(m_bar, &QTabBar::currentChanged, this, &TabControl::selectionChanged);
 }
 

@@ -1,0 +1,5 @@
+tavik_add_test(test_main_window TestMainWindow.cpp)
+target_link_libraries(test_main_window PRIVATE tavik_ui)
+
+tavik_add_test(test_sentence_area TestSentenceArea.cpp)
+target_link_libraries(test_sentence_area PRIVATE tavik_ui)
