@@ -23,6 +23,16 @@ void ButtonPainter::Paint(QAbstractButton *button, QStyleOptionButton &option,
         option.palette.setColor(QPalette::WindowText, color.text);
         option.palette.setColor(QPalette::ButtonText, color.text);
     }
+    // A caption longer than its control is drawn a little smaller rather
+    // than cut off (the longest sub-topic captions).
+    const int room = button->style()->subElementRect(contents, &option, button).width() - 2;
+    QFont font = button->font();
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(option.text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != button->font()) {
+        painter.setFont(font);
+        option.fontMetrics = QFontMetrics(font);
+    }
     painter.drawControl(element, option);
 }
 
