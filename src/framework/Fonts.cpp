@@ -1,15 +1,34 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace tavik {
 
+namespace {
+
+// A family that is not installed costs a search through the system's
+// fallback fonts for every size and script that asks for it; the lists keep
+// only the installed families, in their order (all of them when none is).
+QStringList Installed(const QStringList &families)
+{
+    static const QStringList installed = QFontDatabase::families();
+    QStringList result;
+    for (const QString &family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            result << family;
+    }
+    return result.isEmpty() ? families : result;
+}
+
+} // namespace
+
 QFont Fonts::Dialog()
 {
     QFont font;
-    font.setFamilies(QStringList()
-                     << QStringLiteral("MS UI Gothic") << QStringLiteral("IPAPGothic")
-                     << QStringLiteral("IPA Pゴシック") << QStringLiteral("Noto Sans CJK JP"));
+    font.setFamilies(Installed(
+        QStringList() << QStringLiteral("MS UI Gothic") << QStringLiteral("IPAPGothic")
+                      << QStringLiteral("IPA Pゴシック") << QStringLiteral("Noto Sans CJK JP")));
     font.setPixelSize(12);
     // At 12 pixels only strokes fitted to the pixel grid come out in their
     // own colour; left blurred, white captions on the tabs turn pale.
@@ -20,10 +39,10 @@ QFont Fonts::Dialog()
 QFont Fonts::Sentence()
 {
     QFont font;
-    font.setFamilies(QStringList()
-                     << QStringLiteral("MS PGothic") << QStringLiteral("MS Pゴシック")
-                     << QStringLiteral("IPAPGothic") << QStringLiteral("IPA Pゴシック")
-                     << QStringLiteral("Noto Sans CJK JP"));
+    font.setFamilies(Installed(QStringList()
+                               << QStringLiteral("MS PGothic") << QStringLiteral("MS Pゴシック")
+                               << QStringLiteral("IPAPGothic") << QStringLiteral("IPA Pゴシック")
+                               << QStringLiteral("Noto Sans CJK JP")));
     font.setPointSizeF(14.0);
     return font;
 }

@@ -1,7 +1,9 @@
 #include "res/Pictures.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -102,11 +104,28 @@ QColor Colour(QRgb rgba)
     return QColor::fromRgba(rgba);
 }
 
+// The caption families that are installed, in order (all when none is): a
+// missing one costs a search through the system's fallbacks at every size.
+QStringList CaptionFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                                 QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")};
+        const QStringList installed = QFontDatabase::families();
+        QStringList found;
+        for (const QString &family : wanted) {
+            if (installed.contains(family, Qt::CaseInsensitive))
+                found << family;
+        }
+        return found.isEmpty() ? wanted : found;
+    }();
+    return families;
+}
+
 QFont CaptionFont(int pixelSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(CaptionFamilies());
     font.setBold(true);
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -127,17 +146,20 @@ void PaintCaption(QPainter &painter, const QRectF &area, qreal pictureHeight, qr
                   const QString &text, const CaptionStyle &style)
 {
     int pixelSize = std::max(kSmallestText, qRound(pictureHeight * kTextHeight));
-    QFont font = CaptionFont(pixelSize);
-    while (pixelSize > kSmallestText && QFontMetricsF(font).horizontalAdvance(text) > area.width())
-        font = CaptionFont(--pixelSize);
-    const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.tightBoundingRect(QStringLiteral("国"));
-    const qreal width = metrics.horizontalAdvance(text);
+    // Measured in the font as the painter draws it (it takes its hinting from
+    // the device), so that one font engine serves to measure and to draw.
+    painter.setFont(CaptionFont(pixelSize));
+    while (pixelSize > kSmallestText &&
+           QFontMetricsF(painter.font()).horizontalAdvance(text) > area.width())
+        painter.setFont(CaptionFont(--pixelSize));
+    const QRectF ink = QFontMetricsF(painter.font()).tightBoundingRect(QStringLiteral("国"));
+    // A centred caption is placed by its width in the caption font itself.
     const qreal x =
-        style.horizontal == Qt::AlignHCenter ? area.center().x() - width / 2 : area.left();
+        style.horizontal == Qt::AlignHCenter
+            ? area.center().x() - QFontMetricsF(CaptionFont(pixelSize)).horizontalAdvance(text) / 2
+            : area.left();
     const QPointF baseline(std::round(x), std::round(area.center().y() - ink.center().y()));
 
-    painter.setFont(font);
     painter.setPen(style.shadow);
     painter.drawText(baseline + QPointF(unit, unit), text);
     painter.setPen(style.colour);
@@ -360,6 +382,56 @@ QImage IconImage(int size)
     return image;
 }
 
+QIcon DrawnIcon()
+{
+    QIcon icon;
+    for (const int size : kIconSizes)
+        icon.addPixmap(QPixmap::fromImage(IconImage(size)));
+    return icon;
+}
+
+// Draws the icon when it is first asked for: its seven images take several
+// milliseconds (the large ones start painting threads), and a window off
+// screen never needs them. Every question goes to the drawn icon with the
+// size and scale that the outer icon passed on.
+class LazyIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().pixmap(size, 1.0, mode, state);
+    }
+    // `size` is already multiplied by `scale`, which the drawn icon does again.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return Drawn().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    const QIcon &Drawn()
+    {
+        if (m_drawn.isNull())
+            m_drawn = DrawnIcon();
+        return m_drawn;
+    }
+
+    QIcon m_drawn;
+};
+
 } // namespace
 
 QSize Pictures::NativeSize(int picture)
@@ -403,10 +475,7 @@ void Pictures::Paint(QPainter &painter, int picture, const QRectF &rect)
 
 QIcon Pictures::AppIcon()
 {
-    QIcon icon;
-    for (const int size : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(IconImage(size)));
-    return icon;
+    return QIcon(new LazyIconEngine);
 }
 
 } // namespace tavik

@@ -178,7 +178,10 @@ void CDlgKyokaPanel::CreateBrushesAndFont()
     m_font = Fonts::Dialog();
     for (const ControlSpec &spec : Template().controls) {
         if (IsLabel(spec.id) || IsHoverRadio(spec.id) || spec.id == kTopicCombo) {
-            if (QWidget *control = GetDlgItem(spec.id))
+            // The controls inherit the panel's font, which is this one;
+            // setting it again would lay out the topic list's popup before
+            // it is ever opened.
+            if (QWidget *control = GetDlgItem(spec.id); control && control->font() != m_font)
                 control->setFont(m_font);
         }
     }

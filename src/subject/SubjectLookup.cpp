@@ -17,6 +17,20 @@ std::string Format(const char *format, int a, int b, int c)
     return buffer;
 }
 
+// Whether the first n characters of `code` (all of a shorter code) are
+// `prefix`. Compared by hand: a library comparison calls out for every
+// entry, which costs more than the comparison itself.
+bool HasPrefix(std::u16string_view code, std::size_t n, std::u16string_view prefix)
+{
+    if (std::min(code.size(), n) != prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (code[i] != prefix[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SubjectLookup::SubjectLookup()
@@ -51,10 +65,13 @@ void SubjectLookup::FindMatches(int subject, const LookupKey &key, MatchList &ma
     matches.Clear();
     if (subject < 1 || subject > TopicTables::kSubjectCount)
         return;
+    std::u16string converted(prefix.size(), u'\0');
+    std::transform(prefix.begin(), prefix.end(), converted.begin(),
+                   [](char k) { return static_cast<char16_t>(static_cast<unsigned char>(k)); });
+    // A view of its own, which appending to the list cannot change.
+    const std::u16string_view wanted(converted);
     for (const CatalogueEntry &entry : List(subject)) {
-        const std::u16string_view code = entry.code.substr(0, n);
-        if (std::equal(code.begin(), code.end(), prefix.begin(), prefix.end(),
-                       [](char16_t c, char k) { return c == static_cast<unsigned char>(k); }))
+        if (HasPrefix(entry.code, n, wanted))
             matches.Append(entry);
     }
 }

@@ -1,0 +1,410 @@
+// tavik-bench-interaction: what a teacher's click or scroll costs, each next
+// to what it cannot cost less than: the subject lookup against a bare loop
+// over the key codes, a click on a record item box and a scroll step against
+// bare text assignments of the same texts into the same five boxes. Run by
+// bench/interaction, which prints the medians and their ratios.
+#include "app/TavikDlg.h"
+#include "common/Catalogues.h"
+#include "common/PageDialog.h"
+#include "framework/TabControl.h"
+#include "overall/OverallSelection.h"
+#include "record/RecordMatching.h"
+#include "subject/SubjectLookup.h"
+#include "subject/TopicTables.h"
+
+#include <QAbstractButton>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+using namespace tavik;
+
+namespace {
+
+constexpr int kRecordTab = 2;
+constexpr int kFirstBox = CPageDialog::kFirstBox;
+constexpr int kBoxCount = CPageDialog::kBoxCount;
+// The record item boxes of the click: the first stays ticked, the second is
+// ticked and unticked in turn; the two lists differ in all five boxes.
+constexpr int kTickedItem = 4;
+constexpr int kClickedItem = 15;
+// Lookups run before the measured ones, so that the first measurement finds
+// the list in the caches as every later one does.
+constexpr int kWarmUp = 1000;
+
+QString ToQString(std::u16string_view text)
+{
+    return QStringView(text).toString();
+}
+
+// The key of a panel selection on the English panel, first grade.
+LookupKey EnglishKey(int topic, int subTopic)
+{
+    PanelSelection selection;
+    selection.topic = topic;
+    selection.subTopic = subTopic;
+    return SubjectLookup::ComposeKey(TopicTables::kEnglish, 0, selection);
+}
+
+// The entries whose key codes begin with `prefix`, counted: the comparisons
+// of a lookup, written as tightly as they go, and nothing else. Out of line, as the lookup is, so
+// that the compiler cannot fold it into the measuring loop.
+[[gnu::noinline]] int CountMatches(Catalogue list, std::u16string_view prefix)
+{
+    int count = 0;
+    for (const CatalogueEntry &entry : list) {
+        const std::u16string_view code = entry.code;
+        if (code.size() < prefix.size())
+            continue;
+        std::size_t i = 0;
+        while (i < prefix.size() && code[i] == prefix[i])
+            ++i;
+        count += i == prefix.size();
+    }
+    return count;
+}
+
+// Clicks a check box on its indicator, as the mouse does.
+void Click(QWidget *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// The window paints what changed, as the event loop would do next.
+void Paint(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
+} // namespace
+
+class BenchInteraction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void findMatches_data();
+    void findMatches();
+    void compareCodes_data() { findMatches_data(); }
+    void compareCodes();
+
+    void overallRebuild_data();
+    void overallRebuild();
+    void recordRebuild_data();
+    void recordRebuild();
+
+    void recordClick_data();
+    void recordClick();
+    void recordClickBare_data() { recordClick_data(); }
+    void recordClickBare();
+
+    void scrollStep_data();
+    void scrollStep();
+    void scrollStepBare_data() { scrollStep_data(); }
+    void scrollStepBare();
+    void scrollStepDocuments_data() { scrollStep_data(); }
+    void scrollStepDocuments();
+
+private:
+    CDialog *RecordPage() const { return m_dlg->Page(kRecordTab); }
+    QWidget *Control(int id) const
+    {
+        return RecordPage()->findChild<QWidget *>(QString::number(id), Qt::FindDirectChildrenOnly);
+    }
+    // The main window, shown on the record page's tab with item box
+    // kTickedItem ticked; the sentence boxes in m_boxes.
+    void ShowRecordList();
+    // The record list for a set of ticked items.
+    static MatchList RecordList(std::initializer_list<int> items);
+    static QStringList FirstTexts(const MatchList &list, int first);
+
+    std::unique_ptr<CTavikDlg> m_dlg;
+    std::array<QPlainTextEdit *, kBoxCount> m_boxes{};
+    int m_sink = 0;
+};
+
+void BenchInteraction::cleanup()
+{
+    m_dlg.reset();
+}
+
+void BenchInteraction::findMatches_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("subTopic");
+    QTest::newRow("prompt") << 0 << -1;
+    QTest::newRow("topic") << 1 << -1;
+    QTest::newRow("sub-topic") << 1 << 0;
+}
+
+// The lookup over the English list as the subject page runs it.
+void BenchInteraction::findMatches()
+{
+    QFETCH(int, topic);
+    QFETCH(int, subTopic);
+    const SubjectLookup lookup;
+    const LookupKey key = EnglishKey(topic, subTopic);
+    MatchList matches;
+    matches.Reserve(lookup.LongestList());
+    for (int i = 0; i < kWarmUp; ++i)
+        lookup.FindMatches(TopicTables::kEnglish, key, matches);
+    QBENCHMARK
+    {
+        lookup.FindMatches(TopicTables::kEnglish, key, matches);
+    }
+    QVERIFY(matches.Count() > 0);
+}
+
+// The limit of the lookup: the same key-code comparisons, counted, no list.
+void BenchInteraction::compareCodes()
+{
+    QFETCH(int, topic);
+    QFETCH(int, subTopic);
+    const Catalogue list = SubjectLookup().List(TopicTables::kEnglish);
+    const LookupKey key = EnglishKey(topic, subTopic);
+    const std::u16string prefix(key.key.begin(), key.key.begin() + key.length);
+    int count = 0;
+    for (int i = 0; i < kWarmUp; ++i)
+        count = CountMatches(list, prefix);
+    QBENCHMARK
+    {
+        count = CountMatches(list, prefix);
+    }
+    m_sink += count;
+    QVERIFY(count > 0);
+}
+
+void BenchInteraction::overallRebuild_data()
+{
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("quality");
+    QTest::newRow("target") << 0 << "00000";
+    QTest::newRow("target, two qualities") << 1 << "10100";
+    QTest::newRow("aspect") << 5 << "00000";
+}
+
+// A click on the overall page without its widgets: rebuild, then facets.
+void BenchInteraction::overallRebuild()
+{
+    QFETCH(int, radio);
+    QFETCH(QString, quality);
+    const std::u16string pattern = quality.toStdU16String();
+    MatchList matches;
+    std::array<bool, OverallSelection::kQualityCount> enabled{};
+    QBENCHMARK
+    {
+        OverallSelection::Rebuild(Catalogues::Overall(), radio, pattern, matches);
+        enabled = OverallSelection::EnabledQualities(pattern, matches);
+    }
+    m_sink += std::count(enabled.begin(), enabled.end(), true);
+    QVERIFY(matches.Count() > 0);
+}
+
+void BenchInteraction::recordRebuild_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::newRow("one item") << "1000000000000000";
+    QTest::newRow("two items") << "1010000000000000";
+    QTest::newRow("three items") << "0000000001100001";
+}
+
+// A click on the record page without its widgets: rebuild, then facets.
+void BenchInteraction::recordRebuild()
+{
+    QFETCH(QString, selection);
+    const std::u16string pattern = selection.toStdU16String();
+    MatchList matches;
+    std::array<bool, RecordMatching::kItemCount> enabled{};
+    QBENCHMARK
+    {
+        RecordMatching::Rebuild(Catalogues::Record(), pattern, matches);
+        enabled = RecordMatching::EnabledItems(pattern, matches);
+    }
+    m_sink += std::count(enabled.begin(), enabled.end(), true);
+    QVERIFY(matches.Count() > 0);
+}
+
+void BenchInteraction::ShowRecordList()
+{
+    m_dlg = std::make_unique<CTavikDlg>();
+    QVERIFY(m_dlg->Create(nullptr));
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    auto *tabs = m_dlg->Item<TabControl>(CTavikDlg::kTabControl);
+    tabs->SetCurSel(kRecordTab);
+    m_dlg->SendCommand(CTavikDlg::kTabControl, CDialog::TCN_SELCHANGE);
+    QTRY_VERIFY(RecordPage()->isVisible());
+    Click(Control(CDlgTabShido::kFirstItem + kTickedItem));
+    for (int k = 0; k < kBoxCount; ++k)
+        m_boxes[static_cast<std::size_t>(k)] =
+            qobject_cast<QPlainTextEdit *>(Control(kFirstBox + k));
+    QCOMPARE(m_boxes[0]->toPlainText(), FirstTexts(RecordList({kTickedItem}), 0).value(0));
+    Paint(m_dlg.get());
+}
+
+MatchList BenchInteraction::RecordList(std::initializer_list<int> items)
+{
+    std::array<int, RecordMatching::kItemCount> checks{};
+    for (int item : items)
+        checks[static_cast<std::size_t>(item)] = 1;
+    MatchList matches;
+    RecordMatching::Rebuild(Catalogues::Record(), RecordMatching::SelectionPattern(checks),
+                            matches);
+    return matches;
+}
+
+QStringList BenchInteraction::FirstTexts(const MatchList &list, int first)
+{
+    QStringList texts;
+    for (int k = first; k < first + kBoxCount; ++k)
+        texts << (k < list.Count() ? ToQString(list.Text(k)) : QString());
+    return texts;
+}
+
+void BenchInteraction::recordClick_data()
+{
+    QTest::addColumn<bool>("paint");
+    QTest::newRow("filled") << false;
+    QTest::newRow("shown") << true;
+}
+
+// The whole path of a click on a record item box: the check box, the
+// rebuild, the facet update and the five boxes filled; "shown" with the
+// mouse events (the box repaints itself on press) and the painting of all
+// that changed. Every click alternates between two lists.
+void BenchInteraction::recordClick()
+{
+    QFETCH(bool, paint);
+    ShowRecordList();
+    if (QTest::currentTestFailed())
+        return;
+    auto *item = qobject_cast<QAbstractButton *>(Control(CDlgTabShido::kFirstItem + kClickedItem));
+    QBENCHMARK
+    {
+        if (paint) {
+            Click(item);
+            Paint(m_dlg.get());
+        } else {
+            item->click();
+        }
+    }
+    QVERIFY(!m_boxes[0]->toPlainText().isEmpty());
+}
+
+// What the toolkit alone costs for the same result: the same texts set into
+// the same five boxes, alternating as the clicks do.
+void BenchInteraction::recordClickBare()
+{
+    QFETCH(bool, paint);
+    ShowRecordList();
+    if (QTest::currentTestFailed())
+        return;
+    const std::array lists{FirstTexts(RecordList({kTickedItem, kClickedItem}), 0),
+                           FirstTexts(RecordList({kTickedItem}), 0)};
+    std::size_t turn = 0;
+    QBENCHMARK
+    {
+        const QStringList &texts = lists[turn];
+        turn = 1 - turn;
+        for (int k = 0; k < kBoxCount; ++k)
+            m_boxes[static_cast<std::size_t>(k)]->setPlainText(texts[k]);
+        if (paint)
+            Paint(m_dlg.get());
+    }
+    QVERIFY(!m_boxes[0]->toPlainText().isEmpty());
+}
+
+void BenchInteraction::scrollStep_data()
+{
+    recordClick_data();
+}
+
+// One entry down or up with the arrow keys on the scroll bar: every box
+// shows the text of its neighbour.
+void BenchInteraction::scrollStep()
+{
+    QFETCH(bool, paint);
+    ShowRecordList();
+    if (QTest::currentTestFailed())
+        return;
+    auto *bar = qobject_cast<QScrollBar *>(Control(CPageDialog::kScrollBar));
+    QVERIFY(bar->isEnabled());
+    bar->setFocus();
+    bool down = true;
+    QBENCHMARK
+    {
+        QTest::keyClick(bar, down ? Qt::Key_Down : Qt::Key_Up);
+        down = !down;
+        if (paint)
+            Paint(m_dlg.get());
+    }
+    QVERIFY(bar->value() <= 1);
+}
+
+// The toolkit's cost of a step: five texts set, shifted by one entry.
+void BenchInteraction::scrollStepBare()
+{
+    QFETCH(bool, paint);
+    ShowRecordList();
+    if (QTest::currentTestFailed())
+        return;
+    const MatchList list = RecordList({kTickedItem});
+    const std::array windows{FirstTexts(list, 1), FirstTexts(list, 0)};
+    std::size_t turn = 0;
+    QBENCHMARK
+    {
+        const QStringList &texts = windows[turn];
+        turn = 1 - turn;
+        for (int k = 0; k < kBoxCount; ++k)
+            m_boxes[static_cast<std::size_t>(k)]->setPlainText(texts[k]);
+        if (paint)
+            Paint(m_dlg.get());
+    }
+    QVERIFY(!m_boxes[0]->toPlainText().isEmpty());
+}
+
+// A step that hands each box the document of its new entry, built once,
+// instead of a new text: what moving laid-out texts from box to box could
+// save. The program does not work so. A box given another document lays it
+// out again on its next paint, so only "shown" compares like with like.
+void BenchInteraction::scrollStepDocuments()
+{
+    QFETCH(bool, paint);
+    ShowRecordList();
+    if (QTest::currentTestFailed())
+        return;
+    const MatchList list = RecordList({kTickedItem});
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    for (int i = 0; i <= kBoxCount; ++i) {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+        document->setDefaultFont(m_boxes[0]->font());
+        document->setPlainText(ToQString(list.Text(i)));
+        documents.push_back(std::move(document));
+    }
+    int first = 0;
+    QBENCHMARK
+    {
+        first = 1 - first;
+        for (int k = 0; k < kBoxCount; ++k)
+            m_boxes[static_cast<std::size_t>(k)]->setDocument(
+                documents[static_cast<std::size_t>(first + k)].get());
+        if (paint)
+            Paint(m_dlg.get());
+    }
+    QCOMPARE(m_boxes[0]->toPlainText(), ToQString(list.Text(first)));
+    // The boxes go before the documents that they show.
+    m_dlg.reset();
+}
+
+QTEST_MAIN(BenchInteraction)
+#include "BenchInteraction.moc"

@@ -1,0 +1,25 @@
+// tavik-bench-floor: what start-up costs in Qt alone, an empty window of the
+// main window's size, ending at its first painted frame like
+// tavik-bench-startup.
+#include "FirstPaintExit.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+// The main window's size in pixels.
+constexpr int kWidth = 992;
+constexpr int kHeight = 669;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(kWidth, kHeight);
+    new FirstPaintExit(&window);
+    window.show();
+    return app.exec();
+}
