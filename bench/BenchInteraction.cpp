@@ -54,8 +54,9 @@ LookupKey EnglishKey(int topic, int subTopic)
 }
 
 // The entries whose key codes begin with `prefix`, counted: the comparisons
-// of a lookup, written as tightly as they go, and nothing else. Out of line, as the lookup is, so
-// that the compiler cannot fold it into the measuring loop.
+// of a lookup, written as tightly as they go, and nothing else. Out of line,
+// as the lookup is, so that the compiler cannot fold it into the measuring
+// loop.
 [[gnu::noinline]] int CountMatches(Catalogue list, std::u16string_view prefix)
 {
     int count = 0;

@@ -4,6 +4,7 @@
 
 #include "Catalogue.h"
 
+#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -12,31 +13,20 @@ namespace tavik {
 class MatchList
 {
 public:
-    void Clear()
-    {
-        m_text.clear();
-        m_codes.clear();
-    }
-    void Reserve(std::size_t n)
-    {
-        m_text.reserve(n);
-        m_codes.reserve(n);
-    }
-    void Append(const CatalogueEntry &entry)
-    {
-        m_text.push_back(entry.text);
-        m_codes.push_back(entry.code);
-    }
+    void Clear() { m_entries.clear(); }
+    void Reserve(std::size_t n) { m_entries.reserve(n); }
+    void Append(const CatalogueEntry &entry) { m_entries.push_back(entry); }
 
-    int Count() const { return static_cast<int>(m_text.size()); }
-    std::u16string_view Text(int i) const { return m_text[static_cast<std::size_t>(i)]; }
-    std::u16string_view Code(int i) const { return m_codes[static_cast<std::size_t>(i)]; }
-    const std::vector<std::u16string_view> &Texts() const { return m_text; }
-    const std::vector<std::u16string_view> &Codes() const { return m_codes; }
+    int Count() const { return static_cast<int>(m_entries.size()); }
+    std::u16string_view Text(int i) const { return m_entries[static_cast<std::size_t>(i)].text; }
+    std::u16string_view Code(int i) const { return m_entries[static_cast<std::size_t>(i)].code; }
+    // The texts and the codes, in list order.
+    auto Texts() const { return std::views::transform(m_entries, &CatalogueEntry::text); }
+    auto Codes() const { return std::views::transform(m_entries, &CatalogueEntry::code); }
 
 private:
-    std::vector<std::u16string_view> m_text;
-    std::vector<std::u16string_view> m_codes;
+    // Text and code together: a lookup appends each match with one store.
+    std::vector<CatalogueEntry> m_entries;
 };
 
 } // namespace tavik
