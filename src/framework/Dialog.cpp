@@ -50,21 +50,21 @@ bool CDialog::Create(QWidget *parent)
 
     QButtonGroup *group = nullptr;
     int groupId = -1;
-    for (const ControlSpec &spec : m_template.controls) {
-        if (spec.flags & Group)
+    for (const ControlEntry &entry : m_template.controls) {
+        if (entry.flags & Group)
             group = nullptr;
-        QWidget *control = CreateControl(spec);
-        if (spec.kind == ControlKind::RadioButton) {
+        QWidget *control = CreateControl(entry);
+        if (entry.kind == ControlKind::RadioButton) {
             if (!group) {
                 group = new QButtonGroup(this);
-                groupId = spec.id;
+                groupId = entry.id;
                 m_groups[groupId] = group;
             }
             group->addButton(qobject_cast<QAbstractButton *>(control));
         }
-        if (spec.id >= 0)
-            m_items[spec.id] = control;
-        ConnectControl(control, spec);
+        if (entry.id >= 0)
+            m_items[entry.id] = control;
+        ConnectControl(control, entry);
     }
     m_created = true;
     UpdateData(false);
@@ -74,16 +74,16 @@ bool CDialog::Create(QWidget *parent)
     return true;
 }
 
-QWidget *CDialog::CreateControl(const ControlSpec &spec)
+QWidget *CDialog::CreateControl(const ControlEntry &entry)
 {
-    const QString caption = QStringView(spec.caption).toString();
+    const QString caption = QStringView(entry.caption).toString();
     QWidget *control = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
         auto *button = new QPushButton(caption, this);
         button->setAutoDefault(false);
-        button->setDefault(spec.kind == ControlKind::DefPushButton);
+        button->setDefault(entry.kind == ControlKind::DefPushButton);
         control = button;
         break;
     }
@@ -98,14 +98,14 @@ QWidget *CDialog::CreateControl(const ControlSpec &spec)
         break;
     case ControlKind::Label: {
         auto *label = new StaticText(caption, this);
-        label->setAlignment(spec.flags & AlignCenter  ? Qt::AlignCenter
-                            : spec.flags & AlignRight ? Qt::AlignRight | Qt::AlignVCenter
-                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAlignment(entry.flags & AlignCenter  ? Qt::AlignCenter
+                            : entry.flags & AlignRight ? Qt::AlignRight | Qt::AlignVCenter
+                                                       : Qt::AlignLeft | Qt::AlignVCenter);
         control = label;
         break;
     }
     case ControlKind::Picture:
-        control = new PictureControl(spec.picture, spec.flags & Notify, this);
+        control = new PictureControl(entry.picture, entry.flags & Notify, this);
         break;
     case ControlKind::ComboBox:
         control = new QComboBox(this);
@@ -126,28 +126,29 @@ QWidget *CDialog::CreateControl(const ControlSpec &spec)
         control = new TabControl(this);
         break;
     }
-    if (spec.id >= 0)
-        control->setObjectName(QString::number(spec.id));
-    int height = DuToPixelsY(spec.height);
+    if (entry.id >= 0)
+        control->setObjectName(QString::number(entry.id));
+    int height = DuToPixelsY(entry.height);
     // The template gives a combo box its dropped-down height.
-    if (spec.kind == ControlKind::ComboBox)
+    if (entry.kind == ControlKind::ComboBox)
         height = control->sizeHint().height();
-    control->setGeometry(DuToPixelsX(spec.x), DuToPixelsY(spec.y), DuToPixelsX(spec.width), height);
-    if (spec.flags & TabStop)
+    control->setGeometry(DuToPixelsX(entry.x), DuToPixelsY(entry.y), DuToPixelsX(entry.width),
+                         height);
+    if (entry.flags & TabStop)
         control->setFocusPolicy(Qt::StrongFocus);
-    if (spec.kind == ControlKind::Label || spec.kind == ControlKind::Picture)
+    if (entry.kind == ControlKind::Label || entry.kind == ControlKind::Picture)
         control->setFocusPolicy(Qt::NoFocus);
-    control->setEnabled(!(spec.flags & Disabled));
-    control->setVisible(!(spec.flags & Hidden));
+    control->setEnabled(!(entry.flags & Disabled));
+    control->setVisible(!(entry.flags & Hidden));
     control->installEventFilter(this);
     for (QWidget *inner : control->findChildren<QWidget *>())
         inner->installEventFilter(this);
     return control;
 }
 
-void CDialog::ConnectControl(QWidget *control, const ControlSpec &spec)
+void CDialog::ConnectControl(QWidget *control, const ControlEntry &entry)
 {
-    const int id = spec.id;
+    const int id = entry.id;
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id, BN_CLICKED); });
     else if (auto *combo = qobject_cast<QComboBox *>(control))

@@ -112,8 +112,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *CreateControl(const ControlSpec &spec);
-    void ConnectControl(QWidget *control, const ControlSpec &spec);
+    QWidget *CreateControl(const ControlEntry &entry);
+    void ConnectControl(QWidget *control, const ControlEntry &entry);
     bool FilterKey(QKeyEvent *event);
 
     const DialogTemplate &m_template;

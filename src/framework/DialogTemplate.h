@@ -34,7 +34,7 @@ enum ControlFlag : unsigned
     AlignCenter = 1u << 6, // centred both ways
 };
 
-struct ControlSpec
+struct ControlEntry
 {
     int id; // -1 for a control that nothing addresses
     ControlKind kind;
@@ -49,7 +49,7 @@ struct DialogTemplate
     int id;
     int width, height; // dialog units
     std::u16string_view caption;
-    std::span<const ControlSpec> controls;
+    std::span<const ControlEntry> controls;
 };
 
 // Dialog units to pixels.

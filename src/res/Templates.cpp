@@ -6,7 +6,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr ControlSpec kMain[] = {
+constexpr ControlEntry kMain[] = {
     {1, K::DefPushButton, u"終了", 513, 2, 43, 17, TabStop},
     {1000, K::TabControl, u"", 1, 5, 565, 440, TabStop},
     {1037, K::Picture, u"", 428, 3, 78, 15, Notify, 149},
@@ -23,7 +23,7 @@ constexpr ControlSpec kMain[] = {
     {1041, K::Edit, u"", 167, 347, 380, 60, TabStop}
 // clang-format on
 
-constexpr ControlSpec kSubjectPage[] = {
+constexpr ControlEntry kSubjectPage[] = {
     {-1, K::Picture, u"", 3, 5, 157, 17, 0, 134},
     {1003, K::RadioButton, u"中学1年", 10, 26, 40, 10, Group | TabStop},
     {1004, K::RadioButton, u"中学2年", 59, 26, 40, 10},
@@ -40,7 +40,7 @@ constexpr ControlSpec kSubjectPage[] = {
     {1033, K::ScrollBar, u"", 551, 28, 11, 380, TabStop | Disabled},
 };
 
-constexpr ControlSpec kOverallPage[] = {
+constexpr ControlEntry kOverallPage[] = {
     {-1, K::Picture, u"", 3, 5, 157, 17, 0, 143},
     {-1, K::Picture, u"", 3, 145, 157, 17, 0, 142},
     {-1, K::Picture, u"", 3, 225, 157, 17, 0, 141},
@@ -67,7 +67,7 @@ constexpr ControlSpec kOverallPage[] = {
     {1033, K::ScrollBar, u"", 551, 28, 11, 380, TabStop | Disabled},
 };
 
-constexpr ControlSpec kRecordPage[] = {
+constexpr ControlEntry kRecordPage[] = {
     {-1, K::Picture, u"", 3, 5, 157, 17, 0, 154},
     {-1, K::Picture, u"", 3, 29, 157, 17, 0, 130},
     {1017, K::CheckBox, u"明朗・快活", 8, 53, 46, 10, TabStop},
@@ -109,22 +109,22 @@ constexpr ControlSpec kRecordPage[] = {
     {1038, K::Label, u" 小項目 ", 2, 22, 30, h, AlignCenter | Group}
 // clang-format on
 
-constexpr ControlSpec kJapanesePanel[] = {
+constexpr ControlEntry kJapanesePanel[] = {
     TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0), TAVIK_RADIO(3, 58, 0),
     TAVIK_RADIO(4, 75, 0), TAVIK_RADIO(5, 92, 0),     TAVIK_LABELS(93),
 };
 
-constexpr ControlSpec kMathematicsPanel[] = {
+constexpr ControlEntry kMathematicsPanel[] = {
     TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0),  TAVIK_RADIO(3, 58, 0),
     TAVIK_RADIO(4, 75, 0), TAVIK_RADIO(5, 92, 0),     TAVIK_RADIO(6, 109, 0), TAVIK_LABELS(111),
 };
 
-constexpr ControlSpec kSciencePanel[] = {
+constexpr ControlEntry kSciencePanel[] = {
     TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0),
     TAVIK_RADIO(3, 58, 0), TAVIK_LABELS(59),
 };
 
-constexpr ControlSpec kEnglishPanel[] = {
+constexpr ControlEntry kEnglishPanel[] = {
     TAVIK_COMBO,
     TAVIK_RADIO(1, 26, Group),
     TAVIK_RADIO(2, 42, 0),
@@ -140,7 +140,7 @@ constexpr ControlSpec kEnglishPanel[] = {
     TAVIK_LABELS(190),
 };
 
-constexpr ControlSpec kSocialStudiesPanel[] = {
+constexpr ControlEntry kSocialStudiesPanel[] = {
     {1007, K::RadioButton, u"地理", 38, 6, 32, 10, Group},
     {1008, K::RadioButton, u"歴史", 75, 6, 32, 10},
     {1009, K::RadioButton, u"公民", 111, 6, 32, 10},

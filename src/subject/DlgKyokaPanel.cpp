@@ -176,12 +176,12 @@ void CDlgKyokaPanel::CreateBrushesAndFont()
     m_brushLabel = kLabelColor;
     m_brushHover = kHoverColor;
     m_font = Fonts::Dialog();
-    for (const ControlSpec &spec : Template().controls) {
-        if (IsLabel(spec.id) || IsHoverRadio(spec.id) || spec.id == kTopicCombo) {
+    for (const ControlEntry &entry : Template().controls) {
+        if (IsLabel(entry.id) || IsHoverRadio(entry.id) || entry.id == kTopicCombo) {
             // The controls inherit the panel's font, which is this one;
             // setting it again would lay out the topic list's popup before
             // it is ever opened.
-            if (QWidget *control = GetDlgItem(spec.id); control && control->font() != m_font)
+            if (QWidget *control = GetDlgItem(entry.id); control && control->font() != m_font)
                 control->setFont(m_font);
         }
     }
@@ -254,9 +254,9 @@ void CDlgKyokaPanel::RepaintRadios()
 
 QString CDlgKyokaPanel::TemplateCaption(int id) const
 {
-    for (const ControlSpec &spec : Template().controls) {
-        if (spec.id == id)
-            return ToQString(spec.caption);
+    for (const ControlEntry &entry : Template().controls) {
+        if (entry.id == id)
+            return ToQString(entry.caption);
     }
     return QString();
 }
