@@ -16,7 +16,10 @@ private slots:
     void subjectErrors();
     void flagErrors_data();
     void flagErrors();
+    void reachableFlagsPass_data();
+    void reachableFlagsPass();
     void everyFaultIsReported();
+    void questionMarksCompile();
     void compilerStopsOnABadFile();
     void compilerWritesTables();
 
@@ -82,6 +85,27 @@ void TestCatalogueCompiler::subjectErrors_data()
                                    << "sugaku.tsv:1: invalid UTF-8 at byte 6 of the line";
     QTest::newRow("overlong UTF-8")
         << 2 << QByteArray("2202\t\xC0\xAF") << "sugaku.tsv:1: invalid UTF-8 at byte 6 of the line";
+    QTest::newRow("right-to-left override")
+        << 2 << QByteArray("2202\tテキ\u202Eスト。")
+        << "sugaku.tsv:1: invisible format character U+202E inside the text";
+    QTest::newRow("zero-width space")
+        << 2 << QByteArray("2202\tテキ\u200Bスト。")
+        << "sugaku.tsv:1: invisible format character U+200B inside the text";
+    QTest::newRow("zero-width joiner")
+        << 2 << QByteArray("2202\tテキ\u200Dスト。")
+        << "sugaku.tsv:1: invisible format character U+200D inside the text";
+    QTest::newRow("byte-order mark inside a line")
+        << 2 << QByteArray("2202\tテキスト。\uFEFF")
+        << "sugaku.tsv:1: invisible format character U+FEFF inside the text";
+    QTest::newRow("same text twice")
+        << 2 << QByteArray("2201\t同じ文です。\n# comment\n2202\t同じ文です。")
+        << "sugaku.tsv:3: the same text as line 1";
+    QTest::newRow("a pasted paragraph")
+        << 2 << QByteArray("2202\t") + QString(100000, QChar(0x3042)).toUtf8()
+        << "sugaku.tsv:1: a text of 100000 characters (at most 400)";
+    QTest::newRow("one character too long")
+        << 2 << QByteArray("2202\t") + QString(401, QChar(0x3042)).toUtf8()
+        << "sugaku.tsv:1: a text of 401 characters (at most 400)";
 }
 
 void TestCatalogueCompiler::subjectErrors()
@@ -93,37 +117,73 @@ void TestCatalogueCompiler::subjectErrors()
     QVERIFY(!parser.Parse(line.toStdString()));
     QCOMPARE(parser.Errors().size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(parser.Errors().front()), message);
-    QVERIFY(parser.Entries().empty());
+    QVERIFY(parser.Entries().size() <= 1);
 }
 
 void TestCatalogueCompiler::flagErrors_data()
 {
+    QTest::addColumn<bool>("overall");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("message");
     const QString bad =
         "record.tsv:1: flag code \"%1\" is not sixteen characters of \"0\" and \"1\"";
-    QTest::newRow("fifteen") << QByteArray("100000000000000\t記載である。")
+    QTest::newRow("fifteen") << false << QByteArray("100000000000000\t記載である。")
                              << bad.arg("100000000000000");
-    QTest::newRow("seventeen") << QByteArray("10000000000000000\t記載である。")
+    QTest::newRow("seventeen") << false << QByteArray("10000000000000000\t記載である。")
                                << bad.arg("10000000000000000");
-    QTest::newRow("a 2") << QByteArray("1000000000000002\t記載である。")
+    QTest::newRow("a 2") << false << QByteArray("1000000000000002\t記載である。")
                          << bad.arg("1000000000000002");
-    QTest::newRow("empty text") << QByteArray("1000000000000000\t   ")
+    QTest::newRow("empty text") << false << QByteArray("1000000000000000\t   ")
                                 << "record.tsv:1: empty text";
+    QTest::newRow("record remark with no item")
+        << false << QByteArray("0000000000000000\t記載である。")
+        << "record.tsv:1: flag code \"0000000000000000\" sets no item, so no selection lists "
+           "the remark";
+    QTest::newRow("overall remark with qualities only")
+        << true << QByteArray("# head\n0001111100000000\t総合の文です。")
+        << "record.tsv:2: flag code \"0001111100000000\" sets none of the eleven radios "
+           "(characters 1-3 and 9-16), so no selection lists the remark";
+    QTest::newRow("same record text twice")
+        << false
+        << QByteArray("1000000000000000\t同じ記載である。\n0100000000000000\t同じ記載である。")
+        << "record.tsv:2: the same text as line 1";
 }
 
 void TestCatalogueCompiler::flagErrors()
 {
+    QFETCH(bool, overall);
     QFETCH(QByteArray, line);
     QFETCH(QString, message);
-    CatalogueParser parser(CatalogueParser::Kind::Flags, 0, "record.tsv");
+    CatalogueParser parser(overall ? CatalogueParser::Kind::Overall : CatalogueParser::Kind::Record,
+                           0, "record.tsv");
     QVERIFY(!parser.Parse(line.toStdString()));
+    QCOMPARE(parser.Errors().size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(parser.Errors().front()), message);
+}
+
+void TestCatalogueCompiler::reachableFlagsPass_data()
+{
+    QTest::addColumn<bool>("overall");
+    QTest::addColumn<QByteArray>("code");
+    QTest::newRow("overall target 3") << true << QByteArray("0010000000000000");
+    QTest::newRow("overall aspect 16") << true << QByteArray("0000000000000001");
+    QTest::newRow("overall aspect 9 with a quality") << true << QByteArray("0001000010000000");
+    QTest::newRow("record last item") << false << QByteArray("0000000000000001");
+}
+
+void TestCatalogueCompiler::reachableFlagsPass()
+{
+    QFETCH(bool, overall);
+    QFETCH(QByteArray, code);
+    CatalogueParser parser(overall ? CatalogueParser::Kind::Overall : CatalogueParser::Kind::Record,
+                           0, "flags.tsv");
+    QVERIFY2(parser.Parse((code + "\t文です。").toStdString()),
+             parser.Errors().empty() ? "" : parser.Errors().front().c_str());
 }
 
 void TestCatalogueCompiler::everyFaultIsReported()
 {
-    CatalogueParser parser(CatalogueParser::Kind::Flags, 0, "overall.tsv");
+    CatalogueParser parser(CatalogueParser::Kind::Overall, 0, "overall.tsv");
     QVERIFY(!parser.Parse("# head\n1000000000000000\tよい文です。\n10\tだめ。\n\n1111\tだめ。\n"));
     QCOMPARE(parser.Errors().size(), std::size_t(2));
     QVERIFY(parser.Errors()[0].starts_with("overall.tsv:3: "));
@@ -180,6 +240,29 @@ void TestCatalogueCompiler::compilerWritesTables()
     QVERIFY(source.contains("{u\"合同の\\\"文\\\"です。\", u\"2202\"}"));
     QVERIFY(source.contains("kSubject3Size = 0;"));
     QVERIFY(source.contains("kRecordSize = 1;"));
+}
+
+// Two question marks before '=' and the like would form a trigraph in the
+// generated source; the tables must compile with warnings as errors whatever
+// a teacher typed.
+void TestCatalogueCompiler::questionMarksCompile()
+{
+    QTemporaryDir dir;
+    QVERIFY(WriteFiles(
+        dir, "2202\t本当に\?\?-そう\?\?=思う\?\?/\?\"\?\?'\?\?(\?\?)\?\?!\?\?<\?\?>。\n"));
+    QProcess compiler;
+    compiler.setWorkingDirectory(dir.path());
+    compiler.start(TAVIK_COMPILER, {dir.filePath("out.cpp"), "kokugo.tsv", "sugaku.tsv", "rika.tsv",
+                                    "shakai.tsv", "eigo.tsv", "overall.tsv", "record.tsv"});
+    QVERIFY(compiler.waitForFinished());
+    QCOMPARE(compiler.exitCode(), 0);
+
+    QProcess cxx;
+    cxx.setProcessChannelMode(QProcess::MergedChannels);
+    cxx.start(TAVIK_CXX, {"-std=c++20", "-Wall", "-Wextra", "-Wpedantic", "-Wtrigraphs", "-Werror",
+                          "-fsyntax-only", "-I", TAVIK_SOURCE_DIR, dir.filePath("out.cpp")});
+    QVERIFY(cxx.waitForFinished(60000));
+    QVERIFY2(cxx.exitCode() == 0, cxx.readAll().constData());
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueCompiler)

@@ -58,6 +58,30 @@ bool Decode(std::string_view s, std::size_t &i, char32_t &out)
     return true;
 }
 
+// Unicode's format characters (category Cf): zero-width spaces and joiners,
+// bidirectional marks and overrides, a byte-order mark inside a line. They
+// are invisible in every display, so a pasted one would hide in a remark.
+bool IsFormatCharacter(char32_t c)
+{
+    struct Range
+    {
+        char32_t first, last;
+    };
+    static constexpr Range kRanges[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+        {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+        {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+        {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    for (const Range &range : kRanges) {
+        if (c >= range.first && c <= range.last)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CatalogueParser::CatalogueParser(Kind kind, int subject, std::string displayName)
@@ -107,6 +131,12 @@ void CatalogueParser::ParseLine(int line, std::string_view text)
         Fail(line, fault);
         return;
     }
+    // The same remark twice would show twice in one list, whatever its code.
+    const auto [first, added] = m_lineOfText.try_emplace(std::string(sentence), line);
+    if (!added) {
+        Fail(line, "the same text as line " + std::to_string(first->second));
+        return;
+    }
     m_entries.push_back({line, std::string(code), std::string(sentence)});
 }
 
@@ -137,11 +167,21 @@ std::string CatalogueParser::CheckKeyCode(std::string_view code) const
     return {};
 }
 
-std::string CatalogueParser::CheckFlagCode(std::string_view code)
+std::string CatalogueParser::CheckFlagCode(std::string_view code) const
 {
+    const std::string quoted = "flag code \"" + std::string(code) + "\"";
     if (code.size() != 16 || code.find_first_not_of("01") != std::string_view::npos)
-        return "flag code \"" + std::string(code) +
-               "\" is not sixteen characters of \"0\" and \"1\"";
+        return quoted + " is not sixteen characters of \"0\" and \"1\"";
+    // An overall remark is listed only under a radio (flags 0-2 and 8-15, the
+    // qualities 3-7 only narrow); a record remark only under a ticked item.
+    if (m_kind == Kind::Overall) {
+        if (code.substr(0, 3).find('1') == std::string_view::npos &&
+            code.substr(8).find('1') == std::string_view::npos)
+            return quoted + " sets none of the eleven radios (characters 1-3 and 9-16), so no "
+                            "selection lists the remark";
+    } else if (code.find('1') == std::string_view::npos) {
+        return quoted + " sets no item, so no selection lists the remark";
+    }
     return {};
 }
 
@@ -151,12 +191,18 @@ std::string CatalogueParser::CheckText(std::string_view text)
         return "empty text";
     if (text.find('\t') != std::string_view::npos)
         return "a tab inside the text";
-    for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size(); ++length) {
         char32_t c = 0;
         Decode(text, i, c);
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F))
             return "control character " + Hex(c) + " inside the text";
+        if (IsFormatCharacter(c))
+            return "invisible format character " + Hex(c) + " inside the text";
     }
+    if (length > kMaxTextLength)
+        return "a text of " + std::to_string(length) + " characters (at most " +
+               std::to_string(kMaxTextLength) + ")";
     return {};
 }
 

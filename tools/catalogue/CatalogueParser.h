@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tavik::tools {
@@ -19,12 +20,16 @@ class CatalogueParser
 {
 public:
     // Subject files carry key codes for subject 1 to 5; the overall and
-    // record files carry sixteen flag characters.
+    // record files carry sixteen flag characters, read by different rules.
     enum class Kind
     {
         Subject,
-        Flags
+        Overall,
+        Record
     };
+
+    // No remark is longer; a longer text is a paste gone wrong.
+    static constexpr std::size_t kMaxTextLength = 400;
 
     CatalogueParser(Kind kind, int subject, std::string displayName);
 
@@ -37,7 +42,7 @@ public:
 private:
     void ParseLine(int line, std::string_view text);
     std::string CheckKeyCode(std::string_view code) const;
-    static std::string CheckFlagCode(std::string_view code);
+    std::string CheckFlagCode(std::string_view code) const;
     static std::string CheckText(std::string_view text);
     void Fail(int line, const std::string &message);
 
@@ -46,6 +51,7 @@ private:
     std::string m_displayName;
     std::vector<ParsedEntry> m_entries;
     std::vector<std::string> m_errors;
+    std::unordered_map<std::string, int> m_lineOfText; // for repeated remarks
 };
 
 } // namespace tavik::tools

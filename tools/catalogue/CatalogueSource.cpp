@@ -6,9 +6,11 @@ namespace {
 
 std::string Literal(const std::string &utf8)
 {
+    // '?' is escaped too: two of them before = / ' ( ) ! < > - would read as
+    // a trigraph, which the compiler warns about.
     std::string out = "u\"";
     for (char c : utf8) {
-        if (c == '"' || c == '\\')
+        if (c == '"' || c == '\\' || c == '?')
             out += '\\';
         out += c;
     }

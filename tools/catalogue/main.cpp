@@ -40,9 +40,10 @@ int main(int argc, char **argv)
     for (int i = 2; i < argc; ++i) {
         const std::string path = argv[i];
         const bool subject = i < 7;
-        CatalogueParser parser(subject ? CatalogueParser::Kind::Subject
-                                       : CatalogueParser::Kind::Flags,
-                               subject ? i - 1 : 0, path);
+        const CatalogueParser::Kind kind = subject  ? CatalogueParser::Kind::Subject
+                                           : i == 7 ? CatalogueParser::Kind::Overall
+                                                    : CatalogueParser::Kind::Record;
+        CatalogueParser parser(kind, subject ? i - 1 : 0, path);
         std::string content;
         if (!ReadFile(path, content)) {
             std::cerr << path << ": cannot be read\n";
