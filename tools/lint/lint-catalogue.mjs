@@ -2,14 +2,42 @@
 // Usage: node lint-catalogue.mjs FILE.tsv...
 // The overall and subject catalogues are written in です・ます, the record
 // catalogue in である. Each remark is checked as a paragraph of its own, and
-// every finding is reported as "file:line: rule: message".
+// every finding is reported as "file:line: rule: message". The house spelling
+// is the prh dictionary house-spelling.yml. A file also fails when a stock
+// phrase recurs so often that the remarks read as filled-in templates.
 import { createLinter, loadTextlintrc } from "textlint";
 import { readFileSync } from "node:fs";
-import { basename, dirname, join } from "node:path";
+import { basename, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const linters = {};
+
+// The most a phrase may recur in one file, as a share of its remarks.
+const stockPhrases = [
+  ["ていきましょう", 0.08],
+  ["はずです", 0.05],
+  ["きっと", 0.03],
+];
+
+function checkStockPhrases(path, paragraphs) {
+  // The dictionary's path in the configuration is read from the working folder.
+const startDir = process.cwd();
+process.chdir(here);
+let findings = 0;
+  for (const [phrase, limit] of stockPhrases) {
+    const count = paragraphs.filter((p) => p.includes(phrase)).length;
+    if (count >= limit * paragraphs.length && count > 0) {
+      const share = ((100 * count) / paragraphs.length).toFixed(1);
+      console.log(
+        `${path}: stock phrase: "${phrase}" in ${count} of ${paragraphs.length} remarks ` +
+          `(${share} %; under ${limit * 100} % wanted)`,
+      );
+      ++findings;
+    }
+  }
+  return findings;
+}
 
 async function linterFor(style) {
   if (!linters[style]) {
@@ -24,7 +52,7 @@ async function linterFor(style) {
 
 async function lintFile(path) {
   const style = basename(path) === "record.tsv" ? "dearu" : "desumasu";
-  const lines = readFileSync(path, "utf8").split("\n");
+  const lines = readFileSync(resolve(startDir, path), "utf8").split("\n");
   const paragraphs = [];
   const sourceLine = [];
   lines.forEach((line, i) => {
@@ -40,7 +68,7 @@ async function lintFile(path) {
     const entry = Math.floor((m.line - 1) / 2);
     console.log(`${path}:${sourceLine[entry] ?? "?"}: ${m.ruleId}: ${m.message}`);
   }
-  return result.messages.length;
+  return result.messages.length + checkStockPhrases(path, paragraphs);
 }
 
 const files = process.argv.slice(2);
@@ -48,6 +76,9 @@ if (files.length === 0) {
   console.error("usage: lint-catalogue FILE.tsv...");
   process.exit(2);
 }
+// The dictionary's path in the configuration is read from the working folder.
+const startDir = process.cwd();
+process.chdir(here);
 let findings = 0;
 for (const file of files) findings += await lintFile(file);
 if (findings > 0) {
