@@ -12,17 +12,38 @@ install(CODE "
 ")
 install(FILES src/res/tavik.desktop DESTINATION share/applications)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons/hicolor)
+install(FILES packaging/org.example.tavik.metainfo.xml DESTINATION share/metainfo)
+
+# Debian's documentation: the copyright file, and the changelog and manual
+# page compressed without a time stamp, so that the package is reproducible.
+set(tavik_gzipped)
+foreach(source packaging/changelog packaging/tavik.1)
+    get_filename_component(name ${source} NAME)
+    set(gzipped ${PROJECT_BINARY_DIR}/${name}.gz)
+    add_custom_command(
+        OUTPUT ${gzipped}
+        COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/${source} > ${gzipped}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+        VERBATIM)
+    list(APPEND tavik_gzipped ${gzipped})
+endforeach()
+add_custom_target(tavik_package_docs ALL DEPENDS ${tavik_gzipped})
+install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION share/doc/tavik)
+install(FILES ${PROJECT_BINARY_DIR}/tavik.1.gz DESTINATION share/man/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavik)
 set(CPACK_PACKAGE_VENDOR "Tavik")
-set(CPACK_PACKAGE_CONTACT "Tavik developers <tavik@localhost>")
+set(CPACK_PACKAGE_CONTACT "Tavik developers <maintainers@users.noreply.c-seed-6ada6535.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Example sentences for junior-high report cards and school records")
+# Debian wants description lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tavik carries catalogues of ready-written example sentences for report cards and for\
- the cumulative guidance records of Japanese junior high schools, narrows them by grade,\
- subject, topic, kind of student and traits, and lets the teacher copy a sentence.")
+    "Tavik carries catalogues of ready-written example sentences for report cards
+and for the cumulative guidance records of Japanese junior high schools,
+narrows them by grade, subject, topic, kind of student and traits, and lets
+the teacher copy a sentence. The window is in Japanese.")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

@@ -17,7 +17,7 @@ esac
 
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-ipafont-gothic)
 if [ "$mode" = test ]; then
-    packages+=(poppler-utils)
+    packages+=(poppler-utils lintian desktop-file-utils appstream man-db)
     command -v node > /dev/null || packages+=(nodejs)
     command -v npm > /dev/null || packages+=(npm)
 fi
@@ -44,11 +44,7 @@ cmake -S . -B "$build_dir" "${options[@]}"
 cmake --build "$build_dir" -j"$(nproc)"
 
 if [ "$mode" = run ]; then
-    if [ -x "$build_dir/tavik" ]; then
-        exec "$build_dir/tavik"
-    fi
-    echo "Built the logic core and the catalogues. The window comes with the next step of the work."
-    exit 0
+    exec "$build_dir/tavik"
 fi
 
 (cd tools/lint && npm ci --no-audit --no-fund --loglevel=error)
@@ -56,6 +52,5 @@ export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 if [ "${TAVIK_SANITIZE:-OFF}" = ON ]; then
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    [ -f tests/lsan.supp ] && export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 fi
 ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
