@@ -123,12 +123,16 @@ void TestCatalogueCoverage::recordItems()
     const Catalogue record = Catalogues::Record();
     QVERIFY2(record.size() >= 300,
              qPrintable(QString("%1 remarks, at least 300 wanted").arg(record.size())));
+    // A teacher ticks one trait for many students of a class, so every item
+    // needs a long list to choose from.
+    const int minimum = 50;
     for (int i = 0; i < 16; ++i) {
         const int count = CountFlag(record, {i});
-        QVERIFY2(count >= 25, qPrintable(QString("item %1 is carried by %2 remarks, at least 25 "
-                                                 "wanted")
-                                             .arg(kItems[i])
-                                             .arg(count)));
+        QVERIFY2(count >= minimum,
+                 qPrintable(QString("item %1 is carried by %2 remarks, at least %3 wanted")
+                                .arg(kItems[i])
+                                .arg(count)
+                                .arg(minimum)));
     }
 }
 
