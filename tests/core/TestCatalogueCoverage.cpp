@@ -100,7 +100,7 @@ void TestCatalogueCoverage::overallFlag_data()
                 << QList<int>{r, 3 + q} << 8;
     }
     for (int a = 0; a < 8; ++a)
-        QTest::newRow(kAspects[a]) << QList<int>{8 + a} << 15;
+        QTest::newRow(kAspects[a]) << QList<int>{8 + a} << 30;
 }
 
 void TestCatalogueCoverage::overallFlag()
