@@ -1,7 +1,17 @@
 // Turns the manual's Markdown source into the PDF "riyou.pdf". Pictures
 // written as ![caption](shot:NAME) are grabs of the real main window, set
 // up as a teacher would use it, so the manual always shows the window as
-// it is.
+// it is; each gets its caption printed under it.
+//
+// The text is laid out in units of 1/96 inch, which is what Qt's text
+// layout uses when it draws for no particular device and the application
+// runs with Qt::AA_Use96Dpi (the tool's main() sets it). Each page is then
+// painted onto the PDF writer with the painter scaled to the writer's
+// resolution, so type sizes come out in true points at any resolution.
+//
+// Source conventions: "@PROJECT_VERSION@" is replaced by the version; the
+// level-2 heading "目次" receives the list of the other level-2 headings
+// with their page numbers, and the body starts on a new page after it.
 #pragma once
 
 #include <QImage>
@@ -12,10 +22,15 @@ namespace tavik {
 class ManualBuilder
 {
 public:
+    static constexpr int kDefaultResolution = 150;
+
     // The grab of one named window state; a null image for an unknown name.
     static QImage Shot(const QString &name);
-    // false when the source cannot be read or the PDF cannot be written.
-    static bool Build(const QString &sourcePath, const QString &pdfPath);
+    // false, with a warning, when the source cannot be read, a picture is
+    // unknown or has no caption, the pages do not settle, or the PDF cannot
+    // be written.
+    static bool Build(const QString &sourcePath, const QString &pdfPath, const QString &version,
+                      int resolution = kDefaultResolution);
 };
 
 } // namespace tavik
