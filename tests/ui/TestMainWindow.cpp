@@ -383,7 +383,11 @@ void TestMainWindow::filtersKeys()
 void TestMainWindow::endsOnExitClick()
 {
     QSignalSpy ended(m_dlg.get(), &CDialog::dialogEnded);
-    QTest::mouseClick(ExitButton(), Qt::LeftButton);
+    // Through the window at the button's centre, which the tab control's
+    // display area overlaps.
+    QWidget *exit = ExitButton();
+    QTest::mouseClick(m_dlg->windowHandle(), Qt::LeftButton, {},
+                      exit->mapTo(m_dlg.get(), exit->rect().center()));
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.at(0).at(0).toInt(), CDialog::IDOK);
 }
