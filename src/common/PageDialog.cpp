@@ -113,10 +113,11 @@ bool CPageDialog::PreTranslateMessage(QKeyEvent *event)
     return IsBackEnterEscape(event);
 }
 
-void CPageDialog::OnMouseWheel(int delta)
+bool CPageDialog::OnMouseWheel(int delta)
 {
     if (m_scrollBar && m_scrollBar->isEnabled())
         OnVScroll(Pager::WheelCode(delta), 0, m_scrollBar);
+    return true;
 }
 
 void CPageDialog::OnLButtonDown()

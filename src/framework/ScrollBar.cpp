@@ -3,8 +3,6 @@
 #include "Dialog.h"
 #include "common/Pager.h"
 
-#include <QWheelEvent>
-
 namespace tavik {
 
 ScrollBar::ScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
@@ -56,17 +54,6 @@ void ScrollBar::OnReleased()
 {
     if (auto *dialog = qobject_cast<CDialog *>(parentWidget()))
         dialog->OnVScroll(Pager::ThumbPosition, sliderPosition(), this);
-}
-
-bool ScrollBar::event(QEvent *event)
-{
-    // QScrollBar turns the wheel in event(), past wheelEvent(); left unused
-    // here, the wheel message goes on to the dialog.
-    if (event->type() == QEvent::Wheel) {
-        event->ignore();
-        return false;
-    }
-    return QScrollBar::event(event);
 }
 
 } // namespace tavik
