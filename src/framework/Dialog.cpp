@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "AccessibleFactory.h"
 #include "CheckBox.h"
 #include "DataExchange.h"
 #include "Fonts.h"
@@ -57,6 +58,7 @@ std::function<void(QWidget *, const QString &)> CDialog::s_messageBox = [](QWidg
 
 CDialog::CDialog(const DialogTemplate &dialogTemplate) : m_template(dialogTemplate)
 {
+    AccessibleFactory::Install();
     setObjectName(QString::number(m_template.id));
 }
 

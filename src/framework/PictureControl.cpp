@@ -32,10 +32,26 @@ void PictureControl::mousePressEvent(QMouseEvent *event)
 {
     if (m_notify && event->button() == Qt::LeftButton) {
         event->accept();
-        emit clicked();
+        Click();
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The toolkit's default would take it for a further press.
+    if (m_notify && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void PictureControl::Click()
+{
+    if (m_notify && isEnabled())
+        emit clicked();
 }
 
 } // namespace tavik

@@ -1,5 +1,6 @@
 // A static picture, drawn in code at its own size from the top-left corner.
-// With the notify style a click reaches the dialog as a command.
+// With the notify style a click reaches the dialog as a command; the second
+// press of a double-click is not a second click.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +14,9 @@ class PictureControl : public QWidget
 public:
     PictureControl(int picture, bool notify, QWidget *parent);
     int Picture() const { return m_picture; }
+    bool Notifies() const { return m_notify; }
+    // Reports a click, as a left press on a picture with the notify style does.
+    void Click();
 
 signals:
     void clicked();
@@ -20,6 +24,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     int m_picture;
