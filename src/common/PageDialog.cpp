@@ -12,6 +12,13 @@
 
 namespace tavik {
 
+// The scroll bar reports the codes that the pager computes with.
+static_assert(Pager::LineUp == CDialog::SB_LINEUP && Pager::LineDown == CDialog::SB_LINEDOWN &&
+              Pager::PageUp == CDialog::SB_PAGEUP && Pager::PageDown == CDialog::SB_PAGEDOWN &&
+              Pager::ThumbPosition == CDialog::SB_THUMBPOSITION &&
+              Pager::ThumbTrack == CDialog::SB_THUMBTRACK && Pager::Top == CDialog::SB_TOP &&
+              Pager::Bottom == CDialog::SB_BOTTOM);
+
 CPageDialog::CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor)
     : CDialog(dialogTemplate), m_panelColor(panelColor)
 {
@@ -85,6 +92,8 @@ void CPageDialog::ExchangeSentenceArea(CDataExchange &dx)
 
 void CPageDialog::InitSentenceArea()
 {
+    if (m_scrollBar)
+        m_scrollBar->setPageStep(Pager::kPageSize);
     m_fontSentence = Fonts::Sentence();
     for (CMyEdit &edit : m_edit) {
         if (edit.Edit())

@@ -135,7 +135,8 @@ QWidget *CDialog::CreateControl(const ControlEntry &entry)
         break;
     }
     case ControlKind::Picture:
-        control = new PictureControl(entry.picture, entry.flags & Notify, this);
+        control =
+            new PictureControl(m_template.pictures, entry.picture, entry.flags & Notify, this);
         break;
     case ControlKind::ComboBox:
         control = new QComboBox(this);

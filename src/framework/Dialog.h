@@ -43,6 +43,15 @@ public:
     static constexpr int IDOK = 1;
     static constexpr int IDCANCEL = 2;
     static constexpr int TCN_SELCHANGE = -551;
+    // Scroll codes that reach OnVScroll.
+    static constexpr int SB_LINEUP = 0;
+    static constexpr int SB_LINEDOWN = 1;
+    static constexpr int SB_PAGEUP = 2;
+    static constexpr int SB_PAGEDOWN = 3;
+    static constexpr int SB_THUMBPOSITION = 4;
+    static constexpr int SB_THUMBTRACK = 5;
+    static constexpr int SB_TOP = 6;
+    static constexpr int SB_BOTTOM = 7;
 
     explicit CDialog(const DialogTemplate &dialogTemplate);
     ~CDialog() override;

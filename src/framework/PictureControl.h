@@ -7,12 +7,15 @@
 
 namespace tavik {
 
+struct PictureSource;
+
 class PictureControl : public QWidget
 {
     Q_OBJECT
 
 public:
-    PictureControl(int picture, bool notify, QWidget *parent);
+    // Without a source the control shows nothing.
+    PictureControl(const PictureSource *source, int picture, bool notify, QWidget *parent);
     int Picture() const { return m_picture; }
     bool Notifies() const { return m_notify; }
     // Reports a click, as a left press on a picture with the notify style does.
@@ -27,6 +30,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    const PictureSource *m_source;
     int m_picture;
     bool m_notify;
 };

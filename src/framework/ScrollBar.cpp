@@ -1,7 +1,6 @@
 #include "ScrollBar.h"
 
 #include "Dialog.h"
-#include "common/Pager.h"
 
 namespace tavik {
 
@@ -10,7 +9,6 @@ ScrollBar::ScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
     // A scroll bar control's range is empty until its dialog sets one.
     setRange(0, 0);
     setSingleStep(1);
-    setPageStep(Pager::kPageSize);
     connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::OnAction);
     connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::OnReleased);
 }
@@ -20,25 +18,25 @@ void ScrollBar::OnAction(int action)
     int code = -1;
     switch (action) {
     case SliderSingleStepSub:
-        code = Pager::LineUp;
+        code = CDialog::SB_LINEUP;
         break;
     case SliderSingleStepAdd:
-        code = Pager::LineDown;
+        code = CDialog::SB_LINEDOWN;
         break;
     case SliderPageStepSub:
-        code = Pager::PageUp;
+        code = CDialog::SB_PAGEUP;
         break;
     case SliderPageStepAdd:
-        code = Pager::PageDown;
+        code = CDialog::SB_PAGEDOWN;
         break;
     case SliderMove:
-        code = Pager::ThumbTrack;
+        code = CDialog::SB_THUMBTRACK;
         break;
     case SliderToMinimum: // Home
-        code = Pager::Top;
+        code = CDialog::SB_TOP;
         break;
     case SliderToMaximum: // End
-        code = Pager::Bottom;
+        code = CDialog::SB_BOTTOM;
         break;
     default:
         return;
@@ -53,7 +51,7 @@ void ScrollBar::OnAction(int action)
 void ScrollBar::OnReleased()
 {
     if (auto *dialog = qobject_cast<CDialog *>(parentWidget()))
-        dialog->OnVScroll(Pager::ThumbPosition, sliderPosition(), this);
+        dialog->OnVScroll(CDialog::SB_THUMBPOSITION, sliderPosition(), this);
 }
 
 } // namespace tavik
