@@ -21,8 +21,7 @@ static_assert(Pager::LineUp == CDialog::SB_LINEUP && Pager::LineDown == CDialog:
 
 CPageDialog::CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor)
     : CDialog(dialogTemplate), m_panelColor(panelColor)
-{
-}
+{}
 
 int CPageDialog::ShowMatchList(const MatchList &list, int start)
 {
@@ -73,8 +72,8 @@ void CPageDialog::OnVScroll(int code, int thumbPosition, QWidget *)
     if (!m_scrollBar)
         return;
     if (code >= Pager::LineUp && code <= Pager::Bottom)
-        m_scrollBar->setValue(Pager::Scroll(code, m_scrollBar->value(), m_scrollBar->maximum(),
-                                            thumbPosition));
+        m_scrollBar->setValue(
+            Pager::Scroll(code, m_scrollBar->value(), m_scrollBar->maximum(), thumbPosition));
     const int first = m_scrollBar->value();
     OnFirstEntryChanged(first);
     ShowEntries(first);
