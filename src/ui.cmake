@@ -6,6 +6,10 @@ target_include_directories(tavik_pictures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tavik_pictures PUBLIC Qt6::Widgets)
 
 add_library(tavik_ui STATIC
+    framework/AccessibleDialog.cpp
+    framework/AccessibleFactory.cpp
+    framework/AccessiblePicture.cpp
+    framework/AccessibleRadioButton.cpp
     framework/ButtonPainter.cpp
     framework/CheckBox.cpp
     framework/DataExchange.cpp

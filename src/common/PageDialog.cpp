@@ -12,10 +12,16 @@
 
 namespace tavik {
 
+// The scroll bar reports the codes that the pager computes with.
+static_assert(Pager::LineUp == CDialog::SB_LINEUP && Pager::LineDown == CDialog::SB_LINEDOWN &&
+              Pager::PageUp == CDialog::SB_PAGEUP && Pager::PageDown == CDialog::SB_PAGEDOWN &&
+              Pager::ThumbPosition == CDialog::SB_THUMBPOSITION &&
+              Pager::ThumbTrack == CDialog::SB_THUMBTRACK && Pager::Top == CDialog::SB_TOP &&
+              Pager::Bottom == CDialog::SB_BOTTOM);
+
 CPageDialog::CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor)
     : CDialog(dialogTemplate), m_panelColor(panelColor)
-{
-}
+{}
 
 int CPageDialog::ShowMatchList(const MatchList &list, int start)
 {
@@ -66,8 +72,8 @@ void CPageDialog::OnVScroll(int code, int thumbPosition, QWidget *)
     if (!m_scrollBar)
         return;
     if (code >= Pager::LineUp && code <= Pager::Bottom)
-        m_scrollBar->setValue(Pager::Scroll(code, m_scrollBar->value(), m_scrollBar->maximum(),
-                                            thumbPosition));
+        m_scrollBar->setValue(
+            Pager::Scroll(code, m_scrollBar->value(), m_scrollBar->maximum(), thumbPosition));
     const int first = m_scrollBar->value();
     OnFirstEntryChanged(first);
     ShowEntries(first);
@@ -85,6 +91,8 @@ void CPageDialog::ExchangeSentenceArea(CDataExchange &dx)
 
 void CPageDialog::InitSentenceArea()
 {
+    if (m_scrollBar)
+        m_scrollBar->setPageStep(Pager::kPageSize);
     m_fontSentence = Fonts::Sentence();
     for (CMyEdit &edit : m_edit) {
         if (edit.Edit())
@@ -113,10 +121,11 @@ bool CPageDialog::PreTranslateMessage(QKeyEvent *event)
     return IsBackEnterEscape(event);
 }
 
-void CPageDialog::OnMouseWheel(int delta)
+bool CPageDialog::OnMouseWheel(int delta)
 {
     if (m_scrollBar && m_scrollBar->isEnabled())
         OnVScroll(Pager::WheelCode(delta), 0, m_scrollBar);
+    return true;
 }
 
 void CPageDialog::OnLButtonDown()

@@ -52,7 +52,7 @@ protected:
     void PaintPanelAndHeader(QPainter &painter) const;
 
     bool PreTranslateMessage(QKeyEvent *event) override;
-    void OnMouseWheel(int delta) override;
+    bool OnMouseWheel(int delta) override;
     void OnLButtonDown() override;
     // The first entry shown changed by scrolling.
     virtual void OnFirstEntryChanged(int first);

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "AccessibleFactory.h"
 #include "CheckBox.h"
 #include "DataExchange.h"
 #include "Fonts.h"
@@ -18,8 +19,36 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace tavik {
+
+namespace {
+
+// The vertical turn of a wheel message, 0 when it is sideways or empty. A
+// wheel that reports no angle (some touchpads) is read by its pixels; a
+// message that turns more sideways than up or down is a sideways one.
+int VerticalTurn(const QWheelEvent *event)
+{
+    QPoint delta = event->angleDelta();
+    if (delta.isNull())
+        delta = event->pixelDelta();
+    return std::abs(delta.y()) > std::abs(delta.x()) ? delta.y() : 0;
+}
+
+// Whether a control uses the wheel itself. A combo box changes its choice
+// only while it has the keyboard focus, so that the wheel cannot change it
+// on its way over the panel; every other control leaves the wheel to its
+// dialog (the tabs, the sentence boxes and their own scroll bars included).
+bool TakesWheel(const QWidget *control, const QWheelEvent *event)
+{
+    return qobject_cast<const QComboBox *>(control) && control->hasFocus() &&
+           VerticalTurn(event) != 0;
+}
+
+} // namespace
 
 std::function<void(QWidget *, const QString &)> CDialog::s_messageBox = [](QWidget *parent,
                                                                            const QString &text) {
@@ -29,6 +58,7 @@ std::function<void(QWidget *, const QString &)> CDialog::s_messageBox = [](QWidg
 
 CDialog::CDialog(const DialogTemplate &dialogTemplate) : m_template(dialogTemplate)
 {
+    AccessibleFactory::Install();
     setObjectName(QString::number(m_template.id));
 }
 
@@ -105,7 +135,8 @@ QWidget *CDialog::CreateControl(const ControlEntry &entry)
         break;
     }
     case ControlKind::Picture:
-        control = new PictureControl(entry.picture, entry.flags & Notify, this);
+        control =
+            new PictureControl(m_template.pictures, entry.picture, entry.flags & Notify, this);
         break;
     case ControlKind::ComboBox:
         control = new QComboBox(this);
@@ -294,7 +325,10 @@ void CDialog::OnCancel()
 
 void CDialog::OnPaint(QPainter &) {}
 
-void CDialog::OnMouseWheel(int) {}
+bool CDialog::OnMouseWheel(int)
+{
+    return false;
+}
 
 void CDialog::OnLButtonDown() {}
 
@@ -308,8 +342,8 @@ void CDialog::paintEvent(QPaintEvent *)
 
 void CDialog::wheelEvent(QWheelEvent *event)
 {
-    OnMouseWheel(event->angleDelta().y());
-    event->accept();
+    const int delta = VerticalTurn(event);
+    event->setAccepted(delta != 0 && OnMouseWheel(delta));
 }
 
 void CDialog::mousePressEvent(QMouseEvent *event)
@@ -344,6 +378,15 @@ bool CDialog::eventFilter(QObject *watched, QEvent *event)
             return false;
         return FilterKey(static_cast<QKeyEvent *>(event));
     }
+    case QEvent::Wheel:
+        if (auto *control = qobject_cast<QWidget *>(watched);
+            control && control->window() == window() &&
+            !TakesWheel(control, static_cast<QWheelEvent *>(event))) {
+            // Ignored, the message climbs on to the control's parents.
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::Enter:
         if (auto *control = qobject_cast<QWidget *>(watched);
             control && control->parentWidget() == this)

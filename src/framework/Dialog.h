@@ -6,7 +6,10 @@
 // dialog's handler synchronously (OnCommand, OnVScroll). Handlers first copy
 // the controls into members with UpdateData(true) and work from the members.
 // Keys pass through PreTranslateMessage of the dialog and of each dialog
-// around it, innermost first, before the control sees them.
+// around it, innermost first, before the control sees them. The wheel
+// belongs to the dialogs: a control passes it on to its dialog (only a combo
+// box with the keyboard focus turns its choice), and a dialog that leaves it
+// unused passes it on to its parent.
 #pragma once
 
 #include "CtlColor.h"
@@ -40,6 +43,15 @@ public:
     static constexpr int IDOK = 1;
     static constexpr int IDCANCEL = 2;
     static constexpr int TCN_SELCHANGE = -551;
+    // Scroll codes that reach OnVScroll.
+    static constexpr int SB_LINEUP = 0;
+    static constexpr int SB_LINEDOWN = 1;
+    static constexpr int SB_PAGEUP = 2;
+    static constexpr int SB_PAGEDOWN = 3;
+    static constexpr int SB_THUMBPOSITION = 4;
+    static constexpr int SB_THUMBTRACK = 5;
+    static constexpr int SB_TOP = 6;
+    static constexpr int SB_BOTTOM = 7;
 
     explicit CDialog(const DialogTemplate &dialogTemplate);
     ~CDialog() override;
@@ -99,7 +111,9 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void OnPaint(QPainter &painter);
-    virtual void OnMouseWheel(int delta);
+    // A vertical wheel message (delta > 0 away from the user). false leaves
+    // it to the parent window, as the default does.
+    virtual bool OnMouseWheel(int delta);
     virtual void OnLButtonDown();
     // The window under the pointer changed; nullptr over the dialog itself.
     virtual void OnSetCursor(QWidget *under);

@@ -44,12 +44,15 @@ struct ControlEntry
     int picture = 0; // picture number for ControlKind::Picture
 };
 
+struct PictureSource;
+
 struct DialogTemplate
 {
     int id;
     int width, height; // dialog units
     std::u16string_view caption;
     std::span<const ControlEntry> controls;
+    const PictureSource *pictures = nullptr; // for ControlKind::Picture
 };
 
 // Dialog units to pixels.

@@ -1,18 +1,21 @@
 #include "PictureControl.h"
 
 #include "Dialog.h"
-#include "res/Pictures.h"
+#include "PictureSource.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRectF>
 
 namespace tavik {
 
-PictureControl::PictureControl(int picture, bool notify, QWidget *parent)
-    : QWidget(parent), m_picture(picture), m_notify(notify)
+PictureControl::PictureControl(const PictureSource *source, int picture, bool notify,
+                               QWidget *parent)
+    : QWidget(parent), m_source(source), m_picture(picture), m_notify(notify)
 {
-    setAccessibleName(Pictures::Text(picture));
-    setToolTip(notify ? Pictures::Text(picture) : QString());
+    const QString text = source ? source->text(picture) : QString();
+    setAccessibleName(text);
+    setToolTip(notify ? text : QString());
     if (notify)
         setCursor(Qt::PointingHandCursor);
 }
@@ -24,18 +27,36 @@ void PictureControl::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (color.brush.isValid())
         painter.fillRect(rect(), color.brush);
-    const QSize size = Pictures::NativeSize(m_picture).boundedTo(this->size());
-    Pictures::Paint(painter, m_picture, QRectF(QPointF(0, 0), size));
+    if (!m_source)
+        return;
+    const QSize size = m_source->nativeSize(m_picture).boundedTo(this->size());
+    m_source->paint(painter, m_picture, QRectF(QPointF(0, 0), size));
 }
 
 void PictureControl::mousePressEvent(QMouseEvent *event)
 {
     if (m_notify && event->button() == Qt::LeftButton) {
         event->accept();
-        emit clicked();
+        Click();
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The toolkit's default would take it for a further press.
+    if (m_notify && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void PictureControl::Click()
+{
+    if (m_notify && isEnabled())
+        emit clicked();
 }
 
 } // namespace tavik

@@ -1,18 +1,25 @@
 // A static picture, drawn in code at its own size from the top-left corner.
-// With the notify style a click reaches the dialog as a command.
+// With the notify style a click reaches the dialog as a command; the second
+// press of a double-click is not a second click.
 #pragma once
 
 #include <QWidget>
 
 namespace tavik {
 
+struct PictureSource;
+
 class PictureControl : public QWidget
 {
     Q_OBJECT
 
 public:
-    PictureControl(int picture, bool notify, QWidget *parent);
+    // Without a source the control shows nothing.
+    PictureControl(const PictureSource *source, int picture, bool notify, QWidget *parent);
     int Picture() const { return m_picture; }
+    bool Notifies() const { return m_notify; }
+    // Reports a click, as a left press on a picture with the notify style does.
+    void Click();
 
 signals:
     void clicked();
@@ -20,8 +27,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    const PictureSource *m_source;
     int m_picture;
     bool m_notify;
 };

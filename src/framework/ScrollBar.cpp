@@ -1,9 +1,6 @@
 #include "ScrollBar.h"
 
 #include "Dialog.h"
-#include "common/Pager.h"
-
-#include <QWheelEvent>
 
 namespace tavik {
 
@@ -12,7 +9,6 @@ ScrollBar::ScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
     // A scroll bar control's range is empty until its dialog sets one.
     setRange(0, 0);
     setSingleStep(1);
-    setPageStep(Pager::kPageSize);
     connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::OnAction);
     connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::OnReleased);
 }
@@ -22,25 +18,25 @@ void ScrollBar::OnAction(int action)
     int code = -1;
     switch (action) {
     case SliderSingleStepSub:
-        code = Pager::LineUp;
+        code = CDialog::SB_LINEUP;
         break;
     case SliderSingleStepAdd:
-        code = Pager::LineDown;
+        code = CDialog::SB_LINEDOWN;
         break;
     case SliderPageStepSub:
-        code = Pager::PageUp;
+        code = CDialog::SB_PAGEUP;
         break;
     case SliderPageStepAdd:
-        code = Pager::PageDown;
+        code = CDialog::SB_PAGEDOWN;
         break;
     case SliderMove:
-        code = Pager::ThumbTrack;
+        code = CDialog::SB_THUMBTRACK;
         break;
     case SliderToMinimum: // Home
-        code = Pager::Top;
+        code = CDialog::SB_TOP;
         break;
     case SliderToMaximum: // End
-        code = Pager::Bottom;
+        code = CDialog::SB_BOTTOM;
         break;
     default:
         return;
@@ -55,18 +51,7 @@ void ScrollBar::OnAction(int action)
 void ScrollBar::OnReleased()
 {
     if (auto *dialog = qobject_cast<CDialog *>(parentWidget()))
-        dialog->OnVScroll(Pager::ThumbPosition, sliderPosition(), this);
-}
-
-bool ScrollBar::event(QEvent *event)
-{
-    // QScrollBar turns the wheel in event(), past wheelEvent(); left unused
-    // here, the wheel message goes on to the dialog.
-    if (event->type() == QEvent::Wheel) {
-        event->ignore();
-        return false;
-    }
-    return QScrollBar::event(event);
+        dialog->OnVScroll(CDialog::SB_THUMBPOSITION, sliderPosition(), this);
 }
 
 } // namespace tavik

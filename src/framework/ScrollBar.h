@@ -1,6 +1,7 @@
 // A vertical scroll bar control. Every action (arrows, trough, thumb, keys)
 // reaches the dialog as a scroll code, and the dialog sets the position;
-// the bar never moves on its own. Wheel messages go on to the dialog.
+// the bar never moves on its own. Like every control it leaves the wheel to
+// its dialog.
 #pragma once
 
 #include <QScrollBar>
@@ -13,9 +14,6 @@ class ScrollBar : public QScrollBar
 
 public:
     explicit ScrollBar(QWidget *parent);
-
-protected:
-    bool event(QEvent *event) override;
 
 private:
     void OnAction(int action);

@@ -46,6 +46,9 @@ private:
 
 TabControl::TabControl(QWidget *parent) : QWidget(parent), m_bar(new TabBar(this))
 {
+    // Beneath its siblings: where it has no tab it lets the pointer through
+    // to the controls that overlap it (the exit and manual buttons).
+    lower();
     m_bar->move(2, 0);
     // One stop in the tab order; a click on a tab takes the focus and the
     // arrow keys then change the tab.

@@ -1,5 +1,8 @@
 #include "Templates.h"
 
+#include "Pictures.h"
+#include "framework/PictureSource.h"
+
 namespace tavik {
 
 namespace {
@@ -158,12 +161,19 @@ constexpr ControlEntry kSocialStudiesPanel[] = {
 #undef TAVIK_RADIO
 #undef TAVIK_LABELS
 
+// The pictures drawn in code (Pictures.h).
+constexpr PictureSource kPictures{&Pictures::NativeSize, &Pictures::Text, &Pictures::Paint};
+
 constexpr DialogTemplate kTemplates[] = {
-    {102, 567, 446, u"Tavik", kMain},     {133, 565, 420, u"", kSubjectPage},
-    {140, 565, 420, u"", kOverallPage},   {129, 565, 420, u"", kRecordPage},
-    {144, 158, 118, u"", kJapanesePanel}, {146, 158, 138, u"", kMathematicsPanel},
-    {150, 158, 86, u"", kSciencePanel},   {151, 158, 131, u"", kSocialStudiesPanel},
-    {147, 158, 218, u"", kEnglishPanel},
+    {102, 567, 446, u"Tavik", kMain, &kPictures},
+    {133, 565, 420, u"", kSubjectPage, &kPictures},
+    {140, 565, 420, u"", kOverallPage, &kPictures},
+    {129, 565, 420, u"", kRecordPage, &kPictures},
+    {144, 158, 118, u"", kJapanesePanel, &kPictures},
+    {146, 158, 138, u"", kMathematicsPanel, &kPictures},
+    {150, 158, 86, u"", kSciencePanel, &kPictures},
+    {151, 158, 131, u"", kSocialStudiesPanel, &kPictures},
+    {147, 158, 218, u"", kEnglishPanel, &kPictures},
 };
 
 } // namespace

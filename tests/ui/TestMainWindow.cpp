@@ -1,9 +1,11 @@
 // The main window through its real widgets: its frame, the coloured tabs,
 // the keys that must not close it, the ways that end it and the manual
-// button.
+// button, which opens the manual once however it is pressed.
 #include "app/TavikDlg.h"
 #include "framework/TabControl.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -13,6 +15,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,6 +53,14 @@ enum class Focus
     Page0,
     Page1,
     Page2,
+};
+
+// How the manual button is pressed.
+enum class Gesture
+{
+    Click,
+    DoubleClick,
+    AccessiblePress,
 };
 
 // How a modal run of the window is ended.
@@ -383,7 +394,11 @@ void TestMainWindow::filtersKeys()
 void TestMainWindow::endsOnExitClick()
 {
     QSignalSpy ended(m_dlg.get(), &CDialog::dialogEnded);
-    QTest::mouseClick(ExitButton(), Qt::LeftButton);
+    // Through the window at the button's centre, which the tab control's
+    // display area overlaps.
+    QWidget *exit = ExitButton();
+    QTest::mouseClick(m_dlg->windowHandle(), Qt::LeftButton, {},
+                      exit->mapTo(m_dlg.get(), exit->rect().center()));
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.at(0).at(0).toInt(), CDialog::IDOK);
 }
@@ -439,13 +454,26 @@ void TestMainWindow::endsModalRun()
 void TestMainWindow::opensManual_data()
 {
     QTest::addColumn<bool>("present");
-    QTest::newRow("manual beside the program") << true;
-    QTest::newRow("no manual") << false;
+    QTest::addColumn<Gesture>("gesture");
+    const struct
+    {
+        const char *name;
+        Gesture gesture;
+    } gestures[] = {
+        {"click", Gesture::Click},
+        {"double-click", Gesture::DoubleClick},
+        {"accessible press", Gesture::AccessiblePress},
+    };
+    for (const auto &g : gestures) {
+        QTest::addRow("%s, manual beside the program", g.name) << true << g.gesture;
+        QTest::addRow("%s, no manual", g.name) << false << g.gesture;
+    }
 }
 
 void TestMainWindow::opensManual()
 {
     QFETCH(bool, present);
+    QFETCH(Gesture, gesture);
     const QString path = ManualPath();
     QVERIFY2(!QFile::exists(path), qPrintable(path + QStringLiteral(" is in the way")));
     if (present) {
@@ -456,7 +484,24 @@ void TestMainWindow::opensManual()
 
     QSignalSpy ended(m_dlg.get(), &CDialog::dialogEnded);
     QWidget *manual = Control("1037");
-    QTest::mouseClick(manual, Qt::LeftButton, {}, manual->rect().center());
+    // Through the window, as the window system delivers a click: the second
+    // press of a double-click arrives as a double-click.
+    QWindow *window = m_dlg->windowHandle();
+    const QPoint centre = manual->mapTo(m_dlg.get(), manual->rect().center());
+    switch (gesture) {
+    case Gesture::Click:
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        break;
+    case Gesture::DoubleClick:
+        QTest::mouseDClick(window, Qt::LeftButton, {}, centre);
+        break;
+    case Gesture::AccessiblePress: {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(manual);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+    }
 
     if (present)
         QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});

@@ -3,3 +3,9 @@ target_link_libraries(test_main_window PRIVATE tavik_ui)
 
 tavik_add_test(test_sentence_area TestSentenceArea.cpp)
 target_link_libraries(test_sentence_area PRIVATE tavik_ui)
+
+tavik_add_test(test_window_wheel TestWindowWheel.cpp)
+target_link_libraries(test_window_wheel PRIVATE tavik_ui)
+
+tavik_add_test(test_window_accessibility TestWindowAccessibility.cpp)
+target_link_libraries(test_window_accessibility PRIVATE tavik_ui)

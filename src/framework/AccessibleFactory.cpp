@@ -1,0 +1,43 @@
+#include "AccessibleFactory.h"
+
+#include "AccessibleDialog.h"
+#include "AccessiblePicture.h"
+#include "AccessibleRadioButton.h"
+#include "Dialog.h"
+#include "PictureControl.h"
+#include "RadioButton.h"
+
+#include <QAccessible>
+
+namespace tavik {
+
+namespace {
+
+// Qt asks with each class name from the object's own up to QObject; the
+// first factory that answers wins, and ours is asked before Qt's.
+QAccessibleInterface *Create(const QString &className, QObject *object)
+{
+    const auto is = [&className](const QMetaObject &meta) {
+        return className == QLatin1String(meta.className());
+    };
+    if (is(RadioButton::staticMetaObject))
+        return new AccessibleRadioButton(static_cast<RadioButton *>(object));
+    if (is(PictureControl::staticMetaObject))
+        return new AccessiblePicture(static_cast<PictureControl *>(object));
+    if (is(CDialog::staticMetaObject))
+        return new AccessibleDialog(static_cast<CDialog *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void AccessibleFactory::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&Create);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace tavik
