@@ -25,11 +25,22 @@ bool At(std::u16string_view text, std::size_t at, std::u16string_view word)
     return true;
 }
 
+// Whether a folded word has characters that other characters fold to: only
+// the ASCII forms "!" to "~" have full-width forms (and letters capitals).
+bool HasAsciiForms(std::u16string_view word)
+{
+    return std::any_of(word.begin(), word.end(), [](char16_t c) { return c >= u'!' && c <= u'~'; });
+}
+
 // The first place at or after `from` where `word` occurs, or npos.
 std::size_t Find(std::u16string_view text, std::u16string_view word, std::size_t from)
 {
     if (word.empty() || text.size() < word.size())
         return std::u16string_view::npos;
+    // Kana, kanji and the like only match themselves: the library's search
+    // is then the same and faster.
+    if (!HasAsciiForms(word))
+        return text.find(word, from);
     for (std::size_t at = from; at + word.size() <= text.size(); ++at) {
         if (At(text, at, word))
             return at;
