@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 
 namespace tavik {
 
@@ -20,6 +19,12 @@ namespace {
 QString ToQString(std::u16string_view text)
 {
     return QStringView(text).toString();
+}
+
+std::u16string_view View(const QString &text)
+{
+    const QStringView view(text);
+    return {view.utf16(), static_cast<std::size_t>(view.size())};
 }
 
 } // namespace
@@ -37,17 +42,18 @@ void CMyEdit::Attach(QPlainTextEdit *edit)
 void CMyEdit::ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Words &words)
 {
     m_remark = remark;
-    SetText(remark ? ToQString(remark->text) : QString());
-    Highlight(words);
-    UpdateNote();
+    const QString text = remark ? ToQString(remark->text) : QString();
+    SetText(text);
+    Highlight(text, words);
+    UpdateNote(text);
 }
 
 void CMyEdit::SetWindowText(const QString &text)
 {
     m_remark = nullptr;
     SetText(text);
-    Highlight({});
-    UpdateNote();
+    Highlight(text, {});
+    UpdateNote(text);
 }
 
 QString CMyEdit::GetWindowText() const
@@ -61,15 +67,12 @@ void CMyEdit::SetText(const QString &text)
         m_edit->setPlainText(text);
 }
 
-void CMyEdit::Highlight(const KeywordFilter::Words &words)
+void CMyEdit::Highlight(const QString &text, const KeywordFilter::Words &words)
 {
     if (!m_edit || (words.empty() && !m_highlighted))
         return;
     QList<QTextEdit::ExtraSelection> selections;
-    const QString text = m_edit->toPlainText();
-    const std::u16string_view view(reinterpret_cast<const char16_t *>(text.utf16()),
-                                   static_cast<std::size_t>(text.size()));
-    for (const KeywordFilter::Range &range : KeywordFilter::Occurrences(view, words)) {
+    for (const KeywordFilter::Range &range : KeywordFilter::Occurrences(View(text), words)) {
         QTextEdit::ExtraSelection selection;
         selection.cursor = QTextCursor(m_edit->document());
         selection.cursor.setPosition(static_cast<int>(range.start));
@@ -82,17 +85,14 @@ void CMyEdit::Highlight(const KeywordFilter::Words &words)
     m_highlighted = !selections.isEmpty();
 }
 
-void CMyEdit::UpdateNote()
+void CMyEdit::UpdateNote(const QString &text)
 {
     if (!m_edit)
         return;
-    const QString text = m_edit->toPlainText();
     QString note;
     QString description;
     if (!text.isEmpty()) {
-        const std::u16string_view view(reinterpret_cast<const char16_t *>(text.utf16()),
-                                       static_cast<std::size_t>(text.size()));
-        const int length = RemarkNote::Length(view);
+        const int length = RemarkNote::Length(View(text));
         const bool used = m_used && m_remark && m_used->IsUsed(*m_remark);
         note = ToQString(RemarkNote::CornerText(length, used));
         description = ToQString(RemarkNote::Description(length, used));
@@ -116,7 +116,7 @@ void CMyEdit::OnCopy()
     if (!m_used || !m_remark || !IsAllSelected())
         return;
     m_used->Mark(*m_remark);
-    UpdateNote();
+    UpdateNote(m_edit->toPlainText());
 }
 
 bool CMyEdit::eventFilter(QObject *watched, QEvent *event)

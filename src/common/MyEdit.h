@@ -55,8 +55,9 @@ private:
     void OnCopy();
     bool IsAllSelected() const;
     void SetText(const QString &text);
-    void Highlight(const KeywordFilter::Words &words);
-    void UpdateNote();
+    // `text` is the box's text.
+    void Highlight(const QString &text, const KeywordFilter::Words &words);
+    void UpdateNote(const QString &text);
 
     QPlainTextEdit *m_edit = nullptr;
     EditControl *m_control = nullptr;

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 using tavik::Catalogue;
@@ -248,22 +249,25 @@ void TestKeywordField::narrowsSubjectList()
 
     const Remarks graphs = Containing(all, {"グラフ"});
     const Remarks functionGraphs = Containing(all, {"グラフ", "関数"});
-    // Each step clamps the first entry: 4, then 3, then 1 with these lists.
-    QVERIFY(graphs.size() == 8 && functionGraphs.size() == 6);
+    // The last full window of each shorter list begins before entry 4, so
+    // each word moves the first entry up.
+    const int first = std::min(4, static_cast<int>(graphs.size()) - kBoxCount);
+    const int second = std::min(first, static_cast<int>(functionGraphs.size()) - kBoxCount);
+    QVERIFY(first > 0 && first < 4 && second > 0 && second < first);
     Commit(QStringLiteral("グラフ"));
     QCOMPARE(Count(kSubjectTab), CountText(graphs.size()));
-    QCOMPARE(BoxTexts(kSubjectTab), Window(graphs, 3));
+    QCOMPARE(BoxTexts(kSubjectTab), Window(graphs, first));
     QCOMPARE(Bar(kSubjectTab)->maximum(), graphs.size() - kBoxCount);
-    QCOMPARE(Bar(kSubjectTab)->value(), 3);
+    QCOMPARE(Bar(kSubjectTab)->value(), first);
 
     Commit(QStringLiteral("　関数"));
     QCOMPARE(Count(kSubjectTab), CountText(functionGraphs.size()));
-    QCOMPARE(BoxTexts(kSubjectTab), Window(functionGraphs, 1));
+    QCOMPARE(BoxTexts(kSubjectTab), Window(functionGraphs, second));
 
     // Without words the whole list again, from the entry remembered last.
     Field()->clear();
     QCOMPARE(Count(kSubjectTab), CountText(all.size()));
-    QCOMPARE(BoxTexts(kSubjectTab), Window(all, 1));
+    QCOMPARE(BoxTexts(kSubjectTab), Window(all, second));
 }
 
 void TestKeywordField::wordsAloneDecide_data()
