@@ -1,10 +1,12 @@
 // tavik-bench-interaction: what a teacher's click or scroll costs, each next
 // to what it cannot cost less than: the subject lookup against a bare loop
 // over the key codes, a click on a record item box and a scroll step against
-// bare text assignments of the same texts into the same five boxes. Run by
+// bare text assignments of the same texts into the same five boxes, the
+// keyword filter against a plain search without folding. Run by
 // bench/interaction, which prints the medians and their ratios.
 #include "app/TavikDlg.h"
 #include "common/Catalogues.h"
+#include "common/KeywordFilter.h"
 #include "common/PageDialog.h"
 #include "framework/TabControl.h"
 #include "overall/OverallSelection.h"
@@ -13,6 +15,7 @@
 #include "subject/TopicTables.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -114,6 +117,13 @@ private slots:
     void scrollStepBare();
     void scrollStepDocuments_data() { scrollStep_data(); }
     void scrollStepDocuments();
+
+    void keywordFilter_data();
+    void keywordFilter();
+    void keywordSearch_data() { keywordFilter_data(); }
+    void keywordSearch();
+    void keywordKeystroke_data() { recordClick_data(); }
+    void keywordKeystroke();
 
 private:
     CDialog *RecordPage() const { return m_dlg->Page(kRecordTab); }
@@ -405,6 +415,98 @@ void BenchInteraction::scrollStepDocuments()
     QCOMPARE(m_boxes[0]->toPlainText(), ToQString(list.Text(first)));
     // The boxes go before the documents that they show.
     m_dlg.reset();
+}
+
+void BenchInteraction::keywordFilter_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("one word") << QStringLiteral("グラフ");
+    QTest::newRow("two words") << QStringLiteral("関数　グラフ");
+    QTest::newRow("Latin, full-width") << QStringLiteral("ＡＬＴ");
+}
+
+// The subject page's list when the words alone decide, for every grade: all
+// five subjects gathered, then narrowed by the words.
+void BenchInteraction::keywordFilter()
+{
+    QFETCH(QString, input);
+    const SubjectLookup lookup;
+    const KeywordFilter::Words words = KeywordFilter::Split(input.toStdU16String());
+    MatchList matches;
+    matches.Reserve(lookup.TotalSize());
+    for (int i = 0; i < kWarmUp / 10; ++i) {
+        lookup.FindGradeMatches(-1, matches);
+        KeywordFilter::Keep(matches, words);
+    }
+    QBENCHMARK
+    {
+        lookup.FindGradeMatches(-1, matches);
+        KeywordFilter::Keep(matches, words);
+    }
+    m_sink += matches.Count();
+    QVERIFY(matches.Count() > 0);
+}
+
+// The limit of the filter: the same words found by the library's search in
+// the same texts, unfolded, counted.
+void BenchInteraction::keywordSearch()
+{
+    QFETCH(QString, input);
+    // The catalogue holds the ASCII forms.
+    const KeywordFilter::Words folded = KeywordFilter::Split(input.toStdU16String());
+    std::vector<std::u16string> words;
+    for (const std::u16string &word : folded) {
+        std::u16string ascii = word;
+        for (char16_t &c : ascii) {
+            if (c >= u'a' && c <= u'z')
+                c = static_cast<char16_t>(c - u'a' + u'A');
+        }
+        words.push_back(ascii);
+    }
+    const SubjectLookup lookup;
+    int count = 0;
+    QBENCHMARK
+    {
+        count = 0;
+        for (int subject = 1; subject <= TopicTables::kSubjectCount; ++subject) {
+            for (const CatalogueEntry &entry : lookup.List(subject)) {
+                count += std::all_of(words.begin(), words.end(), [&](const std::u16string &w) {
+                    return entry.text.find(w) != std::u16string_view::npos;
+                });
+            }
+        }
+    }
+    m_sink += count;
+    QVERIFY(count > 0);
+}
+
+// One keystroke in the keyword field, on the subject page before any
+// subject is chosen: the words alone list the first year's remarks of all
+// five subjects. Each keystroke adds "t" to "AL" or takes it away again.
+void BenchInteraction::keywordKeystroke()
+{
+    QFETCH(bool, paint);
+    m_dlg = std::make_unique<CTavikDlg>();
+    QVERIFY(m_dlg->Create(nullptr));
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    auto *field = m_dlg->findChild<QLineEdit *>(QString::number(CTavikDlg::kKeywordField));
+    QVERIFY(field);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("AL"));
+    Paint(m_dlg.get());
+    bool add = true;
+    QBENCHMARK
+    {
+        if (add)
+            QTest::keyClick(field, Qt::Key_T, Qt::NoModifier);
+        else
+            QTest::keyClick(field, Qt::Key_Backspace);
+        add = !add;
+        if (paint)
+            Paint(m_dlg.get());
+    }
+    QVERIFY(field->text().startsWith(QStringLiteral("AL")));
 }
 
 QTEST_MAIN(BenchInteraction)

@@ -14,6 +14,7 @@ add_library(tavik_ui STATIC
     framework/CheckBox.cpp
     framework/DataExchange.cpp
     framework/Dialog.cpp
+    framework/EditControl.cpp
     framework/Fonts.cpp
     framework/PictureControl.cpp
     framework/RadioButton.cpp

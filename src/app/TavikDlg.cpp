@@ -5,10 +5,11 @@
 #include "res/Pictures.h"
 #include "res/Templates.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 namespace tavik {
@@ -39,6 +40,9 @@ CTavikDlg::CTavikDlg() : CDialog(Templates::Get(Templates::kMain))
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(Pictures::AppIcon());
+    m_pageSubject.SetUsedRemarks(&m_usedRemarks);
+    m_pageOverall.SetUsedRemarks(&m_usedRemarks);
+    m_pageRecord.SetUsedRemarks(&m_usedRemarks);
 }
 
 CTavikDlg::~CTavikDlg() = default;
@@ -53,6 +57,11 @@ QString CTavikDlg::TabCaption(int index)
     return index >= 0 && index < kTabCount ? QString::fromUtf16(kTabs[index].caption) : QString();
 }
 
+QString CTavikDlg::KeywordCaption()
+{
+    return QStringLiteral("キーワードで絞り込み");
+}
+
 bool CTavikDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -62,7 +71,43 @@ bool CTavikDlg::OnInitDialog()
     m_tabCtrl->SetItemSize(QSize(400, 24));
     if (ok)
         ShowPage(m_tabCtrl->GetCurSel());
+    CreateKeywordField();
     return true;
+}
+
+void CTavikDlg::CreateKeywordField()
+{
+    m_keywordEdit = new QLineEdit(this);
+    m_keywordEdit->setObjectName(QString::number(kKeywordField));
+    m_keywordEdit->setPlaceholderText(KeywordCaption());
+    m_keywordEdit->setAccessibleName(KeywordCaption());
+    m_keywordEdit->setClearButtonEnabled(true);
+    // As high as the manual button, from the last tab to the button, with
+    // the gap that the template leaves between the manual and exit buttons.
+    const QRect manual = GetDlgItem(kManualButton)->geometry();
+    const int gap = GetDlgItem(kExitButton)->x() - manual.right() - 1;
+    const int count = m_tabCtrl->GetItemCount();
+    const int tabsEnd =
+        m_tabCtrl->x() + (count > 0 ? m_tabCtrl->GetItemRect(count - 1).right() + 1 : 0);
+    m_keywordEdit->setGeometry(tabsEnd + gap, manual.y(), manual.left() - gap - (tabsEnd + gap),
+                               manual.height());
+    // Keys pass the window's own filter, as on every other control.
+    m_keywordEdit->installEventFilter(this);
+    // In the tab order right after the tabs.
+    setTabOrder(m_tabCtrl, m_keywordEdit);
+    connect(m_keywordEdit, &QLineEdit::textChanged, this, &CTavikDlg::OnKeywordChanged);
+}
+
+void CTavikDlg::OnKeywordChanged(const QString &text)
+{
+    KeywordFilter::Words words = KeywordFilter::Split(text.toStdU16String());
+    // A space typed after a word changes nothing.
+    if (words == m_words)
+        return;
+    m_words = std::move(words);
+    m_pageSubject.SetKeywords(m_words);
+    m_pageOverall.SetKeywords(m_words);
+    m_pageRecord.SetKeywords(m_words);
 }
 
 void CTavikDlg::DoDataExchange(CDataExchange &dx)
@@ -76,9 +121,9 @@ bool CTavikDlg::CreatePages()
         return false;
     // All three lie over the tab's display area, one on top of the other.
     const QRect area(QPoint(4, 36), m_pageRecord.size());
-    for (CDialog *page : {static_cast<CDialog *>(&m_pageRecord),
-                          static_cast<CDialog *>(&m_pageSubject),
-                          static_cast<CDialog *>(&m_pageOverall)})
+    for (CDialog *page :
+         {static_cast<CDialog *>(&m_pageRecord), static_cast<CDialog *>(&m_pageSubject),
+          static_cast<CDialog *>(&m_pageOverall)})
         page->setGeometry(area);
     return true;
 }
@@ -120,8 +165,13 @@ void CTavikDlg::OnDrawItem(int id, int item, QPainter &painter, const QRect &rec
 
 bool CTavikDlg::PreTranslateMessage(QKeyEvent *event)
 {
+    // In the keyword field Backspace edits the words; Enter and Escape do
+    // nothing there either.
+    const bool inKeywordField = m_keywordEdit && QApplication::focusWidget() == m_keywordEdit;
     switch (event->key()) {
     case Qt::Key_Backspace:
+        if (inKeywordField)
+            return false;
         OnOK();
         return false;
     case Qt::Key_Return:
@@ -151,7 +201,7 @@ void CTavikDlg::OnTcnSelchangeTab()
 void CTavikDlg::OnOpenManual()
 {
     // The manual lies beside the program's real file; a missing one is ignored.
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/riyou.pdf");
+    const QString path = QApplication::applicationDirPath() + QStringLiteral("/riyou.pdf");
     if (QFileInfo(path).isFile())
         s_openUrl(QUrl::fromLocalFile(path));
 }

@@ -2,8 +2,15 @@
 // tab, the exit button "終了" and the manual button. The window's size is
 // fixed; Enter and Escape never close it, Backspace on the exit button or
 // the tabs ends the program as "終了" does.
+//
+// Beside the tabs lies the keyword field. Its words are folded once when
+// they change and handed to every page, which narrows its list by them.
+// The window also keeps the set of remarks copied whole during this run;
+// every sentence box asks it when it is filled.
 #pragma once
 
+#include "common/KeywordFilter.h"
+#include "common/UsedRemarks.h"
 #include "framework/Dialog.h"
 #include "overall/DlgTabTsuchi.h"
 #include "record/DlgTabShido.h"
@@ -13,6 +20,8 @@
 #include <QUrl>
 
 #include <functional>
+
+class QLineEdit;
 
 namespace tavik {
 
@@ -26,6 +35,7 @@ public:
     static constexpr int kExitButton = 1;
     static constexpr int kTabControl = 1000;
     static constexpr int kManualButton = 1037;
+    static constexpr int kKeywordField = 1042;
     static constexpr int kTabCount = 3;
 
     CTavikDlg();
@@ -44,6 +54,8 @@ public:
 
     static QColor TabColor(int index);
     static QString TabCaption(int index);
+    // The placeholder and accessible name of the keyword field.
+    static QString KeywordCaption();
 
     void OnDrawItem(int id, int item, QPainter &painter, const QRect &rect,
                     const QString &text) override;
@@ -57,8 +69,15 @@ protected:
 private:
     void OnTcnSelchangeTab();
     void OnOpenManual();
+    // Puts the keyword field between the last tab and the manual button.
+    void CreateKeywordField();
+    void OnKeywordChanged(const QString &text);
 
     TabControl *m_tabCtrl = nullptr;
+    QLineEdit *m_keywordEdit = nullptr;
+    KeywordFilter::Words m_words;
+    // Before the pages, whose boxes ask it until they go.
+    UsedRemarks m_usedRemarks;
     CDlgTabShido m_pageRecord;
     CDlgTabKyoka m_pageSubject;
     CDlgTabTsuchi m_pageOverall;

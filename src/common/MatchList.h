@@ -1,9 +1,11 @@
 // The entries that satisfy a page's current selection, in catalogue order.
-// The views point into the compiled-in catalogue, which outlives every page.
+// The list holds the places of its entries in the compiled-in catalogue,
+// which outlives every page: an entry is known by its place, not its text.
 #pragma once
 
 #include "Catalogue.h"
 
+#include <algorithm>
 #include <ranges>
 #include <string_view>
 #include <vector>
@@ -15,18 +17,32 @@ class MatchList
 public:
     void Clear() { m_entries.clear(); }
     void Reserve(std::size_t n) { m_entries.reserve(n); }
-    void Append(const CatalogueEntry &entry) { m_entries.push_back(entry); }
+    // `entry` is an element of a catalogue, not a copy.
+    void Append(const CatalogueEntry &entry) { m_entries.push_back(&entry); }
+    // Keeps the entries for which `keep` is true, in their order.
+    template <typename Predicate> void KeepIf(Predicate keep)
+    {
+        std::erase_if(m_entries, [&keep](const CatalogueEntry *entry) { return !keep(*entry); });
+    }
 
     int Count() const { return static_cast<int>(m_entries.size()); }
-    std::u16string_view Text(int i) const { return m_entries[static_cast<std::size_t>(i)].text; }
-    std::u16string_view Code(int i) const { return m_entries[static_cast<std::size_t>(i)].code; }
+    const CatalogueEntry &Entry(int i) const { return *m_entries[static_cast<std::size_t>(i)]; }
+    std::u16string_view Text(int i) const { return Entry(i).text; }
+    std::u16string_view Code(int i) const { return Entry(i).code; }
     // The texts and the codes, in list order.
-    auto Texts() const { return std::views::transform(m_entries, &CatalogueEntry::text); }
-    auto Codes() const { return std::views::transform(m_entries, &CatalogueEntry::code); }
+    auto Texts() const
+    {
+        return std::views::transform(m_entries,
+                                     [](const CatalogueEntry *entry) { return entry->text; });
+    }
+    auto Codes() const
+    {
+        return std::views::transform(m_entries,
+                                     [](const CatalogueEntry *entry) { return entry->code; });
+    }
 
 private:
-    // Text and code together: a lookup appends each match with one store.
-    std::vector<CatalogueEntry> m_entries;
+    std::vector<const CatalogueEntry *> m_entries;
 };
 
 } // namespace tavik

@@ -26,6 +26,7 @@ CPageDialog::CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor
 int CPageDialog::ShowMatchList(const MatchList &list, int start)
 {
     m_list = &list;
+    m_listWords = m_words;
     const PagerView view = Pager::Show(list.Count(), start);
     if (m_scrollBar) {
         m_scrollBar->setRange(0, view.rangeMax);
@@ -36,7 +37,7 @@ int CPageDialog::ShowMatchList(const MatchList &list, int start)
     if (auto *label = Item<QLabel>(kCountLabel))
         label->setText(QStringView(Pager::CountText(list.Count())).toString());
     for (int k = 0; k < kBoxCount && k < list.Count(); ++k)
-        m_edit[k].SetWindowText(QStringView(list.Text(view.first + k)).toString());
+        m_edit[k].ShowRemark(&list.Entry(view.first + k), m_words);
     return view.first;
 }
 
@@ -45,8 +46,7 @@ void CPageDialog::ShowEntries(int first)
     const int count = m_list ? m_list->Count() : 0;
     for (int k = 0; k < kBoxCount; ++k) {
         const int entry = Pager::EntryForBox(first, k, count);
-        m_edit[k].SetWindowText(entry < 0 ? QString()
-                                          : QStringView(m_list->Text(entry)).toString());
+        m_edit[k].ShowRemark(entry < 0 ? nullptr : &m_list->Entry(entry), m_words);
     }
 }
 
@@ -58,6 +58,7 @@ void CPageDialog::ClearSentenceBoxes()
 
 void CPageDialog::ShowNoMatches()
 {
+    m_listWords = m_words;
     ClearSentenceBoxes();
     if (m_scrollBar) {
         m_scrollBar->setRange(0, 0);
@@ -135,5 +136,32 @@ void CPageDialog::OnLButtonDown()
 }
 
 void CPageDialog::OnFirstEntryChanged(int) {}
+
+void CPageDialog::SetKeywords(const KeywordFilter::Words &words)
+{
+    m_words = words;
+    if (isVisible() && m_words != m_listWords)
+        OnKeywordsChanged();
+}
+
+void CPageDialog::SetUsedRemarks(UsedRemarks *used)
+{
+    for (CMyEdit &edit : m_edit)
+        edit.SetUsedRemarks(used);
+}
+
+void CPageDialog::OnKeywordsChanged()
+{
+    m_listWords = m_words;
+    if (m_list && m_scrollBar)
+        ShowEntries(m_scrollBar->value());
+}
+
+void CPageDialog::showEvent(QShowEvent *event)
+{
+    CDialog::showEvent(event);
+    if (m_words != m_listWords)
+        OnKeywordsChanged();
+}
 
 } // namespace tavik

@@ -2,8 +2,14 @@
 // sentence boxes, the count label, the scroll bar), the pager that shows a
 // match list in it, the painted left column and header band, and the key
 // filter that keeps Backspace, Enter and Escape from doing anything.
+//
+// The words of the main window's keyword field reach every page. Each
+// page's rebuild ends by keeping the entries that contain every word (no
+// words keep everything); the shown page rebuilds when the words change,
+// a hidden one when it is next shown.
 #pragma once
 
+#include "KeywordFilter.h"
 #include "MatchList.h"
 #include "MyEdit.h"
 #include "framework/Dialog.h"
@@ -41,6 +47,12 @@ public:
 
     void OnVScroll(int code, int thumbPosition, QWidget *scrollBar) override;
 
+    // The folded words of the keyword field.
+    void SetKeywords(const KeywordFilter::Words &words);
+    const KeywordFilter::Words &Keywords() const { return m_words; }
+    // The main window's set of remarks copied whole.
+    void SetUsedRemarks(UsedRemarks *used);
+
 protected:
     // Binds the scroll bar and attaches the sentence boxes; from DoDataExchange.
     void ExchangeSentenceArea(CDataExchange &dx);
@@ -56,6 +68,14 @@ protected:
     void OnLButtonDown() override;
     // The first entry shown changed by scrolling.
     virtual void OnFirstEntryChanged(int first);
+    // The words changed while the page is shown, or changed while it was
+    // hidden and it is shown now. By default the boxes show the same
+    // entries with the new words highlighted; a page rebuilds its list.
+    virtual void OnKeywordsChanged();
+    // The last step of every rebuild: the entries that contain every word.
+    void KeepKeywordMatches(MatchList &list) const { KeywordFilter::Keep(list, m_words); }
+
+    void showEvent(QShowEvent *event) override;
 
     QColor m_panelColor;
     QScrollBar *m_scrollBar = nullptr;
@@ -64,6 +84,9 @@ protected:
 
 private:
     const MatchList *m_list = nullptr;
+    KeywordFilter::Words m_words;
+    // The words that the list on show was built with.
+    KeywordFilter::Words m_listWords;
 };
 
 } // namespace tavik

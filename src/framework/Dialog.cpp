@@ -3,6 +3,7 @@
 #include "AccessibleFactory.h"
 #include "CheckBox.h"
 #include "DataExchange.h"
+#include "EditControl.h"
 #include "Fonts.h"
 #include "PictureControl.h"
 #include "RadioButton.h"
@@ -142,7 +143,7 @@ QWidget *CDialog::CreateControl(const ControlEntry &entry)
         control = new QComboBox(this);
         break;
     case ControlKind::Edit: {
-        auto *edit = new QPlainTextEdit(this);
+        auto *edit = new EditControl(this);
         edit->setReadOnly(true);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -47,4 +47,11 @@ QFont Fonts::Sentence()
     return font;
 }
 
+QFont Fonts::Note()
+{
+    QFont font = Dialog();
+    font.setPixelSize(11);
+    return font;
+}
+
 } // namespace tavik

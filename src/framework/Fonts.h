@@ -13,6 +13,8 @@ public:
     static QFont Dialog();
     // "MS Pゴシック" 14 points, the sentence boxes.
     static QFont Sentence();
+    // The small type of the note under a sentence box's text: 11 pixels.
+    static QFont Note();
 };
 
 } // namespace tavik

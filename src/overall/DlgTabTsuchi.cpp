@@ -82,6 +82,12 @@ void CDlgTabTsuchi::RebuildMatches()
 {
     MakeQualityPattern();
     OverallSelection::Rebuild(m_catalogue, m_nRadio, m_strQuality, m_matchList);
+    if (m_nRadio < 0 && !Keywords().empty()) {
+        m_matchList.Clear();
+        for (const CatalogueEntry &entry : m_catalogue)
+            m_matchList.Append(entry);
+    }
+    KeepKeywordMatches(m_matchList);
     // Every rebuild starts again at the first entry.
     ShowMatchList(m_matchList, 0);
 }
@@ -128,6 +134,16 @@ void CDlgTabTsuchi::OnQualityClicked()
 {
     RebuildMatches();
     UpdateQualityBoxes();
+}
+
+void CDlgTabTsuchi::OnKeywordsChanged()
+{
+    RebuildMatches();
+    // The quality boxes take part only under a target radio. The list they
+    // were last set for has changed: a box left disabled could narrow the
+    // new list.
+    if (OverallSelection::IsTarget(m_nRadio))
+        UpdateQualityBoxes();
 }
 
 CtlColor CDlgTabTsuchi::OnCtlColor(QWidget *control)

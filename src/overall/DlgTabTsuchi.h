@@ -4,7 +4,9 @@
 //
 // Every click reads the controls into the members, rebuilds the match list
 // with OverallSelection and shows it from its first entry; a quality click
-// then enables only the boxes that can still narrow the list.
+// then enables only the boxes that can still narrow the list. Before any
+// radio is clicked, words in the keyword field alone decide: the page lists
+// every remark that contains them.
 #pragma once
 
 #include "common/Catalogues.h"
@@ -44,6 +46,7 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int id, int code) override;
     void OnPaint(QPainter &painter) override;
+    void OnKeywordsChanged() override;
 
 private:
     void MakeQualityPattern();

@@ -59,6 +59,7 @@ void CDlgTabShido::RebuildMatches()
 {
     m_strSelection = MakeSelectionPattern();
     RecordMatching::Rebuild(m_catalogue, m_strSelection, m_matchList);
+    KeepKeywordMatches(m_matchList);
     // Every rebuild starts again at the first entry.
     ShowMatchList(m_matchList, 0);
     m_nScrollMax = m_scrollBar ? m_scrollBar->maximum() : 0;
@@ -80,8 +81,13 @@ void CDlgTabShido::EnableItemBoxes()
 void CDlgTabShido::OnItemClicked()
 {
     UpdateData(true);
-    if (std::all_of(m_nItemCheck.begin(), m_nItemCheck.end(),
-                    [](int check) { return check == 0; })) {
+    Refresh();
+}
+
+void CDlgTabShido::Refresh()
+{
+    if (Keywords().empty() && std::all_of(m_nItemCheck.begin(), m_nItemCheck.end(),
+                                          [](int check) { return check == 0; })) {
         ShowNoMatches();
         // As in the idle state: a box that the last rebuild disabled would
         // otherwise stay out of reach with nothing ticked.
@@ -99,7 +105,13 @@ void CDlgTabShido::OnClearAll()
         Item<QAbstractButton>(kFirstItem + i)->setChecked(false);
     EnableItemBoxes();
     UpdateData(true);
-    ShowNoMatches();
+    Refresh();
+}
+
+void CDlgTabShido::OnKeywordsChanged()
+{
+    UpdateData(true);
+    Refresh();
 }
 
 CtlColor CDlgTabShido::OnCtlColor(QWidget *control)

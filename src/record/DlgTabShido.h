@@ -4,7 +4,9 @@
 // Every tick or untick reads the sixteen boxes; with something ticked the
 // page rebuilds the match list with RecordMatching, shows it from its first
 // entry and enables only the boxes that can still narrow it. With nothing
-// ticked it shows the empty list and offers every box again.
+// ticked it shows the empty list and offers every box again, unless words
+// in the keyword field are there to decide alone: then it lists every remark
+// that contains them.
 #pragma once
 
 #include "common/Catalogues.h"
@@ -42,6 +44,7 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int id, int code) override;
     void OnPaint(QPainter &painter) override;
+    void OnKeywordsChanged() override;
 
 private:
     std::u16string MakeSelectionPattern();
@@ -49,6 +52,8 @@ private:
     void UpdateItemBoxes();
     void EnableItemBoxes();
     void OnItemClicked();
+    // The list for the ticks as last read and the words.
+    void Refresh();
     void OnClearAll();
 
     QColor m_brushPanel;

@@ -64,7 +64,8 @@ CDlgKyokaPanel *CDlgTabKyoka::PanelObject(int subject) const
 bool CDlgTabKyoka::OnInitDialog()
 {
     CPageDialog::OnInitDialog();
-    m_strMatch.Reserve(m_lookup.LongestList());
+    // The words alone may list every subject at once.
+    m_strMatch.Reserve(m_lookup.TotalSize());
 
     for (int i = 0; i < kMovingButtonCount; ++i) {
         if (QWidget *button = GetDlgItem(kFirstMovingButton + i))
@@ -140,11 +141,27 @@ void CDlgTabKyoka::OnSubjectButton(int subject)
     if (subject != TopicTables::kSocialStudies)
         panel->m_nGrade = m_nGrade;
     MoveButtons(subject);
+    ShowSubjectList(subject, PanelKey(subject));
+}
 
-    const LookupKey key = PanelKey(subject);
+void CDlgTabKyoka::ShowSubjectList(int subject, const LookupKey &key)
+{
     m_lookup.FindMatches(subject, key, m_strMatch);
+    KeepKeywordMatches(m_strMatch);
     int &first = m_nTopIndex[subject - 1];
     first = ShowMatchList(m_strMatch, first);
+}
+
+void CDlgTabKyoka::ShowWordsOnlyList()
+{
+    if (Keywords().empty()) {
+        m_strMatch.Clear();
+    } else {
+        UpdateData(true);
+        m_lookup.FindGradeMatches(m_nGrade, m_strMatch);
+        KeepKeywordMatches(m_strMatch);
+    }
+    ShowMatchList(m_strMatch, 0);
 }
 
 void CDlgTabKyoka::MoveButtons(int subject)
@@ -179,14 +196,10 @@ void CDlgTabKyoka::OnPanelChanged(int subject)
     m_nTopIndex[subject - 1] = 0;
     // The grade as last saved: the page's radios are not read again here.
     const LookupKey key = PanelKey(subject);
-    m_lookup.FindMatches(m_nSubject, key, m_strMatch);
-    if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount) {
-        int &first = m_nTopIndex[m_nSubject - 1];
-        first = ShowMatchList(m_strMatch, first);
-    } else {
-        // No subject yet: the lookup left the list empty.
-        ShowMatchList(m_strMatch, 0);
-    }
+    if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount)
+        ShowSubjectList(m_nSubject, key);
+    else
+        ShowWordsOnlyList();
 }
 
 void CDlgTabKyoka::OnGradeChanged()
@@ -203,6 +216,17 @@ void CDlgTabKyoka::OnGradeChanged()
     }
     if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount)
         OnPanelChanged(m_nSubject);
+    else if (!Keywords().empty())
+        ShowWordsOnlyList();
+}
+
+void CDlgTabKyoka::OnKeywordsChanged()
+{
+    // The same selection, from the remembered first entry.
+    if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount)
+        ShowSubjectList(m_nSubject, PanelKey(m_nSubject));
+    else
+        ShowWordsOnlyList();
 }
 
 void CDlgTabKyoka::OnFirstEntryChanged(int first)

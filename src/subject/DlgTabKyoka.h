@@ -6,7 +6,9 @@
 // (a command numbered like the subject) makes the page read the grade and
 // the panel's selection, compose the lookup key and show the new match list.
 // The page remembers per subject the first entry shown, so coming back to a
-// subject shows its list where it was left.
+// subject shows its list where it was left. Before any subject is chosen,
+// words in the keyword field alone decide: the page lists the matching
+// sentences of the checked grade in all five subjects.
 #pragma once
 
 #include "DlgKyokaEng.h"
@@ -56,11 +58,17 @@ protected:
     void OnCommand(int id, int code) override;
     void OnPaint(QPainter &painter) override;
     void OnFirstEntryChanged(int first) override;
+    void OnKeywordsChanged() override;
 
 private:
     void OnSubjectButton(int subject);
     void OnPanelChanged(int subject);
     void OnGradeChanged();
+    // The list of subject k for the key, narrowed by the words, shown from
+    // the subject's remembered first entry.
+    void ShowSubjectList(int subject, const LookupKey &key);
+    // With no subject chosen: the words alone decide, for the checked grade.
+    void ShowWordsOnlyList();
 
     // Saves the panel's controls and composes the key of its selection.
     LookupKey PanelKey(int subject);

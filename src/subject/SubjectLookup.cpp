@@ -60,9 +60,25 @@ LookupKey SubjectLookup::ComposeKey(int subject, int grade, const PanelSelection
 
 void SubjectLookup::FindMatches(int subject, const LookupKey &key, MatchList &matches) const
 {
+    matches.Clear();
+    AppendMatches(subject, key, matches);
+}
+
+void SubjectLookup::FindGradeMatches(int grade, MatchList &matches) const
+{
+    matches.Clear();
+    for (int subject = 1; subject <= TopicTables::kSubjectCount; ++subject) {
+        // The prompt entry of each panel; social studies with no field.
+        const LookupKey key =
+            grade < 0 ? LookupKey{} : ComposeKey(subject, grade, PanelSelection());
+        AppendMatches(subject, key, matches);
+    }
+}
+
+void SubjectLookup::AppendMatches(int subject, const LookupKey &key, MatchList &matches) const
+{
     const std::size_t n = static_cast<std::size_t>(std::max(key.length, 0));
     const std::string_view prefix = std::string_view(key.key).substr(0, n);
-    matches.Clear();
     if (subject < 1 || subject > TopicTables::kSubjectCount)
         return;
     std::u16string converted(prefix.size(), u'\0');
@@ -89,6 +105,14 @@ std::size_t SubjectLookup::LongestList() const
     for (const Catalogue &list : m_lists)
         longest = std::max(longest, list.size());
     return longest;
+}
+
+std::size_t SubjectLookup::TotalSize() const
+{
+    std::size_t total = 0;
+    for (const Catalogue &list : m_lists)
+        total += list.size();
+    return total;
 }
 
 } // namespace tavik

@@ -39,11 +39,20 @@ public:
 
     // Rebuilds `matches` from scratch; subject numbers outside 1 to 5 leave it empty.
     void FindMatches(int subject, const LookupKey &key, MatchList &matches) const;
+    // Rebuilds `matches` with every sentence of grade 0 to 2 in all five
+    // subjects, in subject order; social studies, which has no grades, with
+    // every field. No grade (-1) takes every grade.
+    void FindGradeMatches(int grade, MatchList &matches) const;
 
     Catalogue List(int subject) const;
     std::size_t LongestList() const;
+    std::size_t TotalSize() const;
 
 private:
+    // Appends the entries of `subject` whose code starts with the first
+    // `length` characters of `key`.
+    void AppendMatches(int subject, const LookupKey &key, MatchList &matches) const;
+
     std::array<Catalogue, 5> m_lists;
 };
 

@@ -43,6 +43,8 @@ private slots:
     void findMatches();
     void matchListIsRebuiltNotAmended();
     void socialStudiesIgnoresTheGrade();
+    void findGradeMatches_data();
+    void findGradeMatches();
 };
 
 void TestSubjectLookup::composeKey_data()
@@ -139,6 +141,32 @@ void TestSubjectLookup::socialStudiesIgnoresTheGrade()
         previous = Texts(matches);
     }
     QCOMPARE(previous, QStringList{"his"});
+}
+
+void TestSubjectLookup::findGradeMatches_data()
+{
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList social{"geo", "his", "civ", "his2", "geo2"};
+    QTest::newRow("1st year, subject order, social studies whole")
+        << 0 << QStringList{"x", "a1101", "c1102", "d1201", "x"} + social + QStringList{"x"};
+    QTest::newRow("2nd year") << 1 << QStringList{"b2202", "e2100", "dup", "dup"} + social;
+    QTest::newRow("no grade takes every grade")
+        << -1
+        << QStringList{"x",     "a1101", "b2202", "c1102", "d1201",
+                       "e2100", "dup",   "f3101", "dup",   "x"} +
+               social + QStringList{"x"};
+}
+
+void TestSubjectLookup::findGradeMatches()
+{
+    QFETCH(int, grade);
+    QFETCH(QStringList, expected);
+    MatchList m;
+    // A list from before is replaced, not added to.
+    Fixture().FindMatches(2, {"3101", 4}, m);
+    Fixture().FindGradeMatches(grade, m);
+    QCOMPARE(Texts(m), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSubjectLookup)

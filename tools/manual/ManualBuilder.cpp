@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
@@ -20,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 namespace tavik {
 
@@ -57,6 +60,25 @@ void DoubleClick(QPlainTextEdit *edit)
     QApplication::sendEvent(edit->viewport(), &event);
 }
 
+void Copy(QPlainTextEdit *edit)
+{
+    if (!edit)
+        return;
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    QApplication::sendEvent(edit, &copy);
+}
+
+// One notch of the wheel towards the user, over the page.
+void WheelDown(QWidget *page)
+{
+    if (!page)
+        return;
+    const QPointF at(600, 80);
+    QWheelEvent wheel(at, page->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &wheel);
+}
+
 } // namespace
 
 QImage ManualBuilder::Shot(const QString &name)
@@ -84,6 +106,17 @@ QImage ManualBuilder::Shot(const QString &name)
         tabs->SetCurSel(2);
         Click(dlg.Page(2), 1020);
         DoubleClick(Control<QPlainTextEdit>(dlg.Page(2), 1038));
+    } else if (name == "keyword") {
+        QWidget *page = dlg.Page(0);
+        Click(page, 1004); // 中学2年
+        Click(page, 1007); // 数学
+        if (auto *field = Control<QLineEdit>(&dlg, CTavikDlg::kKeywordField))
+            field->setText(QStringLiteral("関数　グラフ"));
+        auto *box = Control<QPlainTextEdit>(page, 1038);
+        DoubleClick(box);
+        Copy(box);
+        // The copied remark moves up into the first box.
+        WheelDown(page);
     } else if (name != "start") {
         return {};
     }

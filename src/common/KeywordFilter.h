@@ -1,0 +1,47 @@
+// Narrowing a list by the words of the keyword field. The words are
+// separated by spaces, ASCII or ideographic. Before comparing, both sides
+// are folded: full-width Latin letters, digits and symbols become their
+// ASCII forms, and Latin letters lower case; kana and kanji stay as they
+// are. Folding maps each UTF-16 unit to one unit, so a place in a folded
+// text is the same place in the text itself.
+#pragma once
+
+#include "MatchList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavik {
+
+class KeywordFilter
+{
+public:
+    // The folded words of the field, in the order typed.
+    using Words = std::vector<std::u16string>;
+
+    // A run of `length` UTF-16 units from `start`.
+    struct Range
+    {
+        std::size_t start = 0;
+        std::size_t length = 0;
+        bool operator==(const Range &) const = default;
+    };
+
+    static char16_t Fold(char16_t c);
+    static std::u16string Fold(std::u16string_view text);
+    // The field's text split into folded words; empty words are dropped.
+    static Words Split(std::u16string_view input);
+
+    // Whether `text` contains every word; true for no words.
+    static bool ContainsAll(std::u16string_view text, const Words &words);
+    // Keeps the entries whose text contains every word, in their order. No
+    // words keep everything.
+    static void Keep(MatchList &list, const Words &words);
+
+    // Every occurrence of every word in `text`, overlapping ones joined, in
+    // text order.
+    static std::vector<Range> Occurrences(std::u16string_view text, const Words &words);
+};
+
+} // namespace tavik
