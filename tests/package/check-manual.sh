@@ -120,7 +120,10 @@ figure=0
 : > "$work/caption-pages"
 while IFS= read -r caption; do
     figure=$((figure + 1))
-    found="$(awk -F '\t' -v t="図$figure${caption// /}" '$6 == t { print $1 }' "$work/lines")"
+    # The PDF's word boxes drop both kinds of space.
+    joined="${caption// /}"
+    joined="${joined//　/}"
+    found="$(awk -F '\t' -v t="図$figure$joined" '$6 == t { print $1 }' "$work/lines")"
     [ -n "$found" ] || fail "no caption \"図$figure $caption\""
     echo "$found" >> "$work/caption-pages"
 done < <(sed -n 's/^!\[\([^]]*\)\](shot:.*/\1/p' "$source_md")

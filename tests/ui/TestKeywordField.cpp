@@ -230,8 +230,8 @@ void TestKeywordField::sitsBesideTheTabs()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
 }
 
-// Mathematics, second year, scrolled to entry 4: each word narrows the list,
-// which keeps its remembered first entry as far as the shorter list allows.
+// Mathematics, second year, scrolled down: each word narrows the list, which
+// keeps its remembered first entry as far as the shorter list allows.
 void TestKeywordField::narrowsSubjectList()
 {
     Click(Control(kSubjectTab, 1004));
@@ -242,18 +242,18 @@ void TestKeywordField::narrowsSubjectList()
             all.append(remark);
     }
     QCOMPARE(Count(kSubjectTab), CountText(all.size()));
-    Bar(kSubjectTab)->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClick(Bar(kSubjectTab), Qt::Key_Down);
-    QCOMPARE(BoxTexts(kSubjectTab), Window(all, 4));
-
     const Remarks graphs = Containing(all, {"グラフ"});
     const Remarks functionGraphs = Containing(all, {"グラフ", "関数"});
-    // The last full window of each shorter list begins before entry 4, so
-    // each word moves the first entry up.
-    const int first = std::min(4, static_cast<int>(graphs.size()) - kBoxCount);
+    // Scrolled one entry past the last full window of the shorter list, so
+    // that each word moves the first entry up.
+    const int scrolled = static_cast<int>(graphs.size()) - kBoxCount + 1;
+    const int first = scrolled - 1;
     const int second = std::min(first, static_cast<int>(functionGraphs.size()) - kBoxCount);
-    QVERIFY(first > 0 && first < 4 && second > 0 && second < first);
+    QVERIFY(first > 0 && scrolled + kBoxCount <= all.size() && second > 0 && second < first);
+    Bar(kSubjectTab)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < scrolled; ++i)
+        QTest::keyClick(Bar(kSubjectTab), Qt::Key_Down);
+    QCOMPARE(BoxTexts(kSubjectTab), Window(all, scrolled));
     Commit(QStringLiteral("グラフ"));
     QCOMPARE(Count(kSubjectTab), CountText(graphs.size()));
     QCOMPARE(BoxTexts(kSubjectTab), Window(graphs, first));
