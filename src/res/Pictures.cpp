@@ -1,7 +1,8 @@
 #include "res/Pictures.h"
 
+#include "framework/Fonts.h"
+
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QIconEngine>
 #include <QImage>
@@ -104,21 +105,11 @@ QColor Colour(QRgb rgba)
     return QColor::fromRgba(rgba);
 }
 
-// The caption families that are installed, in order (all when none is): a
-// missing one costs a search through the system's fallbacks at every size.
 QStringList CaptionFamilies()
 {
-    static const QStringList families = [] {
-        const QStringList wanted{QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
-                                 QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")};
-        const QStringList installed = QFontDatabase::families();
-        QStringList found;
-        for (const QString &family : wanted) {
-            if (installed.contains(family, Qt::CaseInsensitive))
-                found << family;
-        }
-        return found.isEmpty() ? wanted : found;
-    }();
+    static const QStringList families =
+        Fonts::Installed({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
     return families;
 }
 
