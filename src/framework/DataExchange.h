@@ -18,7 +18,10 @@ public:
     CDialog *m_pDlgWnd;
     bool m_bSaveAndValidate; // true: controls to members
 
+    // The control of that identifier; an unknown one stops the program.
     QWidget *Item(int id) const;
+    // Stops the program: control `id` is not of the kind named.
+    [[noreturn]] void WrongKind(int id, const char *kind) const;
 };
 
 // The index of the checked radio in the group that starts at `firstId`, or
@@ -35,6 +38,8 @@ void DDX_Scroll(CDataExchange &dx, int id, int &value);
 template <typename T> void DDX_Control(CDataExchange &dx, int id, T *&control)
 {
     control = qobject_cast<T *>(dx.Item(id));
+    if (!control)
+        dx.WrongKind(id, T::staticMetaObject.className());
 }
 
 } // namespace tavik

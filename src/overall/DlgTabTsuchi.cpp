@@ -30,10 +30,9 @@ void CDlgTabTsuchi::DoDataExchange(CDataExchange &dx)
 {
     DDX_Radio(dx, kFirstRadio, m_nRadio);
     DDX_Scroll(dx, kScrollBar, m_nScrollPos);
-    DDX_Control(dx, kScrollBar, m_scrollBar);
     for (int q = 0; q < kQualityCount; ++q)
         DDX_Check(dx, kFirstQuality + q, m_nQualityCheck[static_cast<std::size_t>(q)]);
-    // The sentence boxes; it binds the scroll bar once more, which is harmless.
+    // The scroll bar and the sentence boxes.
     ExchangeSentenceArea(dx);
 }
 
