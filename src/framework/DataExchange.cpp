@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QScrollBar>
 
 namespace tavik {
 
@@ -56,15 +55,6 @@ void DDX_CBIndex(CDataExchange &dx, int id, int &value)
         value = combo->currentIndex();
     else
         combo->setCurrentIndex(value);
-}
-
-void DDX_Scroll(CDataExchange &dx, int id, int &value)
-{
-    auto *bar = dx.m_pDlgWnd->Item<QScrollBar>(id);
-    if (dx.m_bSaveAndValidate)
-        value = bar->value();
-    else
-        bar->setValue(value);
 }
 
 } // namespace tavik

@@ -31,8 +31,6 @@ void DDX_Radio(CDataExchange &dx, int firstId, int &value);
 void DDX_Check(CDataExchange &dx, int id, int &value);
 // A combo box's selection index, -1 when nothing is selected.
 void DDX_CBIndex(CDataExchange &dx, int id, int &value);
-// A scroll bar's position.
-void DDX_Scroll(CDataExchange &dx, int id, int &value);
 
 // Binds a member pointer to the control.
 template <typename T> void DDX_Control(CDataExchange &dx, int id, T *&control)

@@ -83,7 +83,7 @@ void CDlgKyokaPanel::OnCbnSelchangeTopic()
             if (const MainTopic *topic = TopicTables::Find(m_subject, gradeOrField, m_nTopic)) {
                 SetSubTopics(topic->subTopics);
                 // A topic with one sub-topic has nothing left to choose.
-                if (topic->subTopics.size() == 1) {
+                if (TopicTables::IsSingleItem(m_subject, gradeOrField, m_nTopic)) {
                     m_nSubTopic = 0;
                     UpdateData(false);
                 }

@@ -71,7 +71,6 @@ bool CDlgTabKyoka::OnInitDialog()
         m_ptHome[i] = GetDlgItem(kFirstMovingButton + i)->pos();
 
     m_brushPanel = kPanelColor;
-    m_brushHeader = kHeaderColor;
 
     // The social-studies panel refreshes the page while it initialises; with
     // no subject chosen that only shows the empty list.
