@@ -266,28 +266,19 @@ void TestOverallPage::keysChangeNothing()
 
 void TestOverallPage::controlColours_data()
 {
-    QTest::addColumn<int>("control");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("background");
+    uitest::AddColourColumns();
 
     QTest::newRow("target radio 1003") << 1003 << QColor() << kTarget;
     QTest::newRow("target radio 1005") << 1005 << QColor() << kTarget;
     QTest::newRow("aspect radio") << 1006 << QColor() << kPanel;
     QTest::newRow("advice radio") << 1013 << QColor() << kPanel;
     QTest::newRow("quality box") << 1019 << QColor() << kPanel;
-    QTest::newRow("header label") << 1034 << QColor(Qt::white) << kHeader;
-    QTest::newRow("count label") << 1035 << QColor(Qt::white) << kHeader;
-    QTest::newRow("count caption") << 1036 << QColor(Qt::white) << kHeader;
-    QTest::newRow("sentence box") << 1041 << QColor() << QColor(Qt::white);
+    uitest::AddSentenceAreaColourRows(1041);
 }
 
 void TestOverallPage::controlColours()
 {
-    QFETCH(int, control);
-    QFETCH(QColor, text);
-    QFETCH(QColor, background);
-
-    uitest::VerifyControlColour(m_page, control, text, background);
+    uitest::VerifyColourRow(m_page);
 }
 
 void TestOverallPage::paintedBlocks_data()
@@ -303,11 +294,7 @@ void TestOverallPage::paintedBlocks_data()
 
 void TestOverallPage::paintedBlocks()
 {
-    QFETCH(QPoint, point);
-    QFETCH(QColor, color);
-
-    const QImage image = m_page->grab().toImage();
-    QCOMPARE(QColor(image.pixel(point)), color);
+    uitest::VerifyPaintedRow(m_page);
 }
 
 QTEST_MAIN(TestOverallPage)

@@ -230,25 +230,16 @@ void TestRecordPage::keysChangeNothing()
 
 void TestRecordPage::controlColours_data()
 {
-    QTest::addColumn<int>("control");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("background");
+    uitest::AddColourColumns();
 
     QTest::newRow("first trait box") << 1017 << QColor() << kPanel;
     QTest::newRow("last mention box") << 1032 << QColor() << kPanel;
-    QTest::newRow("header label") << 1034 << QColor(Qt::white) << kHeader;
-    QTest::newRow("count label") << 1035 << QColor(Qt::white) << kHeader;
-    QTest::newRow("count caption") << 1036 << QColor(Qt::white) << kHeader;
-    QTest::newRow("sentence box") << 1037 << QColor() << QColor(Qt::white);
+    uitest::AddSentenceAreaColourRows(1037);
 }
 
 void TestRecordPage::controlColours()
 {
-    QFETCH(int, control);
-    QFETCH(QColor, text);
-    QFETCH(QColor, background);
-
-    uitest::VerifyControlColour(m_page, control, text, background);
+    uitest::VerifyColourRow(m_page);
 }
 
 void TestRecordPage::paintedBlocks_data()
@@ -264,11 +255,7 @@ void TestRecordPage::paintedBlocks_data()
 
 void TestRecordPage::paintedBlocks()
 {
-    QFETCH(QPoint, point);
-    QFETCH(QColor, color);
-
-    const QImage image = m_page->grab().toImage();
-    QCOMPARE(QColor(image.pixel(point)), color);
+    uitest::VerifyPaintedRow(m_page);
 }
 
 QTEST_MAIN(TestRecordPage)

@@ -85,6 +85,25 @@ inline double Share(const QImage &image, QColor color)
     return double(same) / double(image.width() * image.height());
 }
 
+// The columns of a colour table: control, text and background colour.
+inline void AddColourColumns()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+}
+
+// The rows that every page's colour table shares: the white header
+// captions on the dark band and a white sentence box (`box`).
+inline void AddSentenceAreaColourRows(int box)
+{
+    const QColor header(51, 51, 51);
+    QTest::newRow("header label") << 1034 << QColor(Qt::white) << header;
+    QTest::newRow("count label") << 1035 << QColor(Qt::white) << header;
+    QTest::newRow("count caption") << 1036 << QColor(Qt::white) << header;
+    QTest::newRow("sentence box") << box << QColor() << QColor(Qt::white);
+}
+
 // The colours the page gives control `id`, and that most of the control
 // shows them on screen.
 inline void VerifyControlColour(tavik::CDialog *page, int id, QColor text, QColor background)
@@ -97,6 +116,24 @@ inline void VerifyControlColour(tavik::CDialog *page, int id, QColor text, QColo
     auto *edit = qobject_cast<QPlainTextEdit *>(control);
     const QImage image = (edit ? edit->viewport() : control)->grab().toImage();
     QVERIFY2(Share(image, background) > 0.5, qPrintable(QColor(image.pixel(0, 0)).name()));
+}
+
+// The colour row of the current test function, checked on `page`.
+inline void VerifyColourRow(tavik::CDialog *page)
+{
+    QFETCH(int, control);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    VerifyControlColour(page, control, text, background);
+}
+
+// The row of the current test function: the page paints `color` at `point`.
+inline void VerifyPaintedRow(tavik::CDialog *page)
+{
+    QFETCH(QPoint, point);
+    QFETCH(QColor, color);
+    const QImage image = page->grab().toImage();
+    QCOMPARE(QColor(image.pixel(point)), color);
 }
 
 // Creates `page` inside `host` and shows both: a page in a dialog, where an
