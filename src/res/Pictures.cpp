@@ -3,6 +3,7 @@
 #include "framework/Fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QIconEngine>
 #include <QImage>
@@ -113,13 +114,24 @@ QStringList CaptionFamilies()
     return families;
 }
 
+// An installed caption family holds every character of the captions, so the
+// search through the system's fallback fonts, which Qt otherwise prepares
+// for every size a caption is tried in, is skipped. With none installed the
+// captions keep the fallbacks.
+QFont::StyleStrategy CaptionStrategy()
+{
+    static const bool installed = QFontDatabase::hasFamily(CaptionFamilies().first());
+    return installed ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging)
+                     : QFont::PreferAntialias;
+}
+
 QFont CaptionFont(int pixelSize)
 {
     QFont font;
     font.setFamilies(CaptionFamilies());
     font.setBold(true);
     font.setPixelSize(pixelSize);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setStyleStrategy(CaptionStrategy());
     return font;
 }
 
