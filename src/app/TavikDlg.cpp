@@ -47,11 +47,6 @@ CTavikDlg::CTavikDlg() : CDialog(Templates::Get(Templates::kMain))
 
 CTavikDlg::~CTavikDlg() = default;
 
-QColor CTavikDlg::TabColor(int index)
-{
-    return index >= 0 && index < kTabCount ? kTabs[index].color : QColor();
-}
-
 QString CTavikDlg::TabCaption(int index)
 {
     return index >= 0 && index < kTabCount ? QString::fromUtf16(kTabs[index].caption) : QString();

@@ -52,7 +52,6 @@ public:
     // The page of a tab (created or not), or nullptr for an index without a tab.
     CDialog *Page(int index) const;
 
-    static QColor TabColor(int index);
     static QString TabCaption(int index);
     // The placeholder and accessible name of the keyword field.
     static QString KeywordCaption();

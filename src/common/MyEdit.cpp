@@ -56,11 +56,6 @@ void CMyEdit::SetWindowText(const QString &text)
     UpdateNote(text);
 }
 
-QString CMyEdit::GetWindowText() const
-{
-    return m_edit ? m_edit->toPlainText() : QString();
-}
-
 void CMyEdit::SetText(const QString &text)
 {
     if (m_edit && m_edit->toPlainText() != text)

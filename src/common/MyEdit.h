@@ -43,7 +43,6 @@ public:
     // occurrence of the words highlighted.
     void ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Words &words);
     void SetWindowText(const QString &text);
-    QString GetWindowText() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -28,14 +28,11 @@ int CPageDialog::ShowMatchList(const MatchList &list, int start)
     m_list = &list;
     m_listWords = m_words;
     const PagerView view = Pager::Show(list.Count(), start);
-    if (m_scrollBar) {
-        m_scrollBar->setRange(0, view.rangeMax);
-        m_scrollBar->setEnabled(view.enabled);
-        m_scrollBar->setValue(view.first);
-    }
+    m_scrollBar->setRange(0, view.rangeMax);
+    m_scrollBar->setEnabled(view.enabled);
+    m_scrollBar->setValue(view.first);
     ClearSentenceBoxes();
-    if (auto *label = Item<QLabel>(kCountLabel))
-        label->setText(QStringView(Pager::CountText(list.Count())).toString());
+    Item<QLabel>(kCountLabel)->setText(QStringView(Pager::CountText(list.Count())).toString());
     for (int k = 0; k < kBoxCount && k < list.Count(); ++k)
         m_edit[k].ShowRemark(&list.Entry(view.first + k), m_words);
     return view.first;
@@ -60,18 +57,13 @@ void CPageDialog::ShowNoMatches()
 {
     m_listWords = m_words;
     ClearSentenceBoxes();
-    if (m_scrollBar) {
-        m_scrollBar->setRange(0, 0);
-        m_scrollBar->setEnabled(false);
-    }
-    if (auto *label = Item<QLabel>(kCountLabel))
-        label->setText(QStringView(Pager::CountText(0)).toString());
+    m_scrollBar->setRange(0, 0);
+    m_scrollBar->setEnabled(false);
+    Item<QLabel>(kCountLabel)->setText(QStringView(Pager::CountText(0)).toString());
 }
 
 void CPageDialog::OnVScroll(int code, int thumbPosition, QWidget *)
 {
-    if (!m_scrollBar)
-        return;
     if (code >= Pager::LineUp && code <= Pager::Bottom)
         m_scrollBar->setValue(
             Pager::Scroll(code, m_scrollBar->value(), m_scrollBar->maximum(), thumbPosition));
@@ -92,8 +84,7 @@ void CPageDialog::ExchangeSentenceArea(CDataExchange &dx)
 
 void CPageDialog::InitSentenceArea()
 {
-    if (m_scrollBar)
-        m_scrollBar->setPageStep(Pager::kPageSize);
+    m_scrollBar->setPageStep(Pager::kPageSize);
     m_fontSentence = Fonts::Sentence();
     for (CMyEdit &edit : m_edit) {
         if (edit.Edit())
@@ -124,15 +115,14 @@ bool CPageDialog::PreTranslateMessage(QKeyEvent *event)
 
 bool CPageDialog::OnMouseWheel(int delta)
 {
-    if (m_scrollBar && m_scrollBar->isEnabled())
+    if (m_scrollBar->isEnabled())
         OnVScroll(Pager::WheelCode(delta), 0, m_scrollBar);
     return true;
 }
 
 void CPageDialog::OnLButtonDown()
 {
-    if (m_scrollBar)
-        m_scrollBar->setFocus(Qt::MouseFocusReason);
+    m_scrollBar->setFocus(Qt::MouseFocusReason);
 }
 
 void CPageDialog::OnFirstEntryChanged(int) {}
@@ -153,7 +143,7 @@ void CPageDialog::SetUsedRemarks(UsedRemarks *used)
 void CPageDialog::OnKeywordsChanged()
 {
     m_listWords = m_words;
-    if (m_list && m_scrollBar)
+    if (m_list)
         ShowEntries(m_scrollBar->value());
 }
 

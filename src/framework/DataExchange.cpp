@@ -5,13 +5,17 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QScrollBar>
 
 namespace tavik {
 
 QWidget *CDataExchange::Item(int id) const
 {
     return m_pDlgWnd->GetDlgItem(id);
+}
+
+void CDataExchange::WrongKind(int id, const char *kind) const
+{
+    qFatal("Control %d of dialog %d is no %s", id, m_pDlgWnd->Template().id, kind);
 }
 
 void DDX_Radio(CDataExchange &dx, int firstId, int &value)
@@ -29,19 +33,15 @@ void DDX_Radio(CDataExchange &dx, int firstId, int &value)
     }
     // An exclusive group refuses to uncheck its checked button.
     QButtonGroup *group = dx.m_pDlgWnd->ButtonGroup(firstId);
-    if (group)
-        group->setExclusive(false);
+    group->setExclusive(false);
     for (std::size_t i = 0; i < radios.size(); ++i)
         radios[i]->setChecked(static_cast<int>(i) == value);
-    if (group)
-        group->setExclusive(true);
+    group->setExclusive(true);
 }
 
 void DDX_Check(CDataExchange &dx, int id, int &value)
 {
-    auto *box = qobject_cast<QAbstractButton *>(dx.Item(id));
-    if (!box)
-        return;
+    auto *box = dx.m_pDlgWnd->Item<QAbstractButton>(id);
     if (dx.m_bSaveAndValidate)
         value = box->isChecked() ? 1 : 0;
     else
@@ -50,24 +50,11 @@ void DDX_Check(CDataExchange &dx, int id, int &value)
 
 void DDX_CBIndex(CDataExchange &dx, int id, int &value)
 {
-    auto *combo = qobject_cast<QComboBox *>(dx.Item(id));
-    if (!combo)
-        return;
+    auto *combo = dx.m_pDlgWnd->Item<QComboBox>(id);
     if (dx.m_bSaveAndValidate)
         value = combo->currentIndex();
     else
         combo->setCurrentIndex(value);
-}
-
-void DDX_Scroll(CDataExchange &dx, int id, int &value)
-{
-    auto *bar = qobject_cast<QScrollBar *>(dx.Item(id));
-    if (!bar)
-        return;
-    if (dx.m_bSaveAndValidate)
-        value = bar->value();
-    else
-        bar->setValue(value);
 }
 
 } // namespace tavik

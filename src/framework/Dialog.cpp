@@ -220,7 +220,10 @@ void CDialog::EndDialog(int result)
 QWidget *CDialog::GetDlgItem(int id) const
 {
     const auto it = m_items.find(id);
-    return it == m_items.end() ? nullptr : it->second;
+    // A programming error: say which number, in every build.
+    if (it == m_items.end())
+        qFatal("Dialog %d has no control %d", m_template.id, id);
+    return it->second;
 }
 
 bool CDialog::UpdateData(bool saveAndValidate)
@@ -237,17 +240,16 @@ void CDialog::SendCommand(int id, int code)
 
 std::vector<QAbstractButton *> CDialog::RadioGroup(int firstId) const
 {
-    QButtonGroup *group = ButtonGroup(firstId);
-    if (!group)
-        return {};
-    const QList<QAbstractButton *> buttons = group->buttons();
+    const QList<QAbstractButton *> buttons = ButtonGroup(firstId)->buttons();
     return {buttons.begin(), buttons.end()};
 }
 
 QButtonGroup *CDialog::ButtonGroup(int firstId) const
 {
     const auto it = m_groups.find(firstId);
-    return it == m_groups.end() ? nullptr : it->second;
+    if (it == m_groups.end())
+        qFatal("Dialog %d has no radio group at %d", m_template.id, firstId);
+    return it->second;
 }
 
 void CDialog::RefreshColors()

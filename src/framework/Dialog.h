@@ -64,8 +64,19 @@ public:
     int DoModal();
     void EndDialog(int result);
 
+    // The control of that identifier; an unknown one stops the program.
     QWidget *GetDlgItem(int id) const;
-    template <typename T> T *Item(int id) const { return qobject_cast<T *>(GetDlgItem(id)); }
+    // The control of that identifier. An unknown identifier, or a control of
+    // another kind, is a programming error and stops the program with its
+    // number: in every build, where an assertion would vanish from release.
+    template <typename T> T *Item(int id) const
+    {
+        T *item = qobject_cast<T *>(GetDlgItem(id));
+        if (!item)
+            qFatal("Control %d of dialog %d is no %s", id, m_template.id,
+                   T::staticMetaObject.className());
+        return item;
+    }
     const DialogTemplate &Template() const { return m_template; }
 
     // true: controls to members; false: members to controls.
@@ -74,7 +85,8 @@ public:
     // Runs the handler of a command as if the control had reported it.
     void SendCommand(int id, int code = 0);
 
-    // The radios of the group that starts at `firstId`, in template order.
+    // The radios of the group that starts at `firstId`, in template order;
+    // no group there stops the program.
     std::vector<QAbstractButton *> RadioGroup(int firstId) const;
     QButtonGroup *ButtonGroup(int firstId) const;
 

@@ -1,27 +1,8 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace tavik {
-
-namespace {
-
-// A family that is not installed costs a search through the system's
-// fallback fonts for every size and script that asks for it; the lists keep
-// only the installed families, in their order (all of them when none is).
-QStringList Installed(const QStringList &families)
-{
-    static const QStringList installed = QFontDatabase::families();
-    QStringList result;
-    for (const QString &family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive))
-            result << family;
-    }
-    return result.isEmpty() ? families : result;
-}
-
-} // namespace
 
 QFont Fonts::Dialog()
 {
@@ -45,6 +26,17 @@ QFont Fonts::Sentence()
                                << QStringLiteral("Noto Sans CJK JP")));
     font.setPointSizeF(14.0);
     return font;
+}
+
+QStringList Fonts::Installed(const QStringList &families)
+{
+    static const QStringList installed = QFontDatabase::families();
+    QStringList result;
+    for (const QString &family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            result << family;
+    }
+    return result.isEmpty() ? families : result;
 }
 
 QFont Fonts::Note()

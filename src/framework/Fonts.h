@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace tavik {
 
@@ -15,6 +16,11 @@ public:
     static QFont Sentence();
     // The small type of the note under a sentence box's text: 11 pixels.
     static QFont Note();
+
+    // The installed ones of `families`, in their order; all of them when none
+    // is. A family that is not installed costs a search through the system's
+    // fallback fonts for every size and script that asks for it.
+    static QStringList Installed(const QStringList &families);
 };
 
 } // namespace tavik

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QPainter>
-#include <QScrollBar>
 
 namespace tavik {
 
@@ -29,11 +28,9 @@ CDlgTabTsuchi::~CDlgTabTsuchi() = default;
 void CDlgTabTsuchi::DoDataExchange(CDataExchange &dx)
 {
     DDX_Radio(dx, kFirstRadio, m_nRadio);
-    DDX_Scroll(dx, kScrollBar, m_nScrollPos);
-    DDX_Control(dx, kScrollBar, m_scrollBar);
     for (int q = 0; q < kQualityCount; ++q)
         DDX_Check(dx, kFirstQuality + q, m_nQualityCheck[static_cast<std::size_t>(q)]);
-    // The sentence boxes; it binds the scroll bar once more, which is harmless.
+    // The scroll bar and the sentence boxes.
     ExchangeSentenceArea(dx);
 }
 
@@ -43,16 +40,12 @@ bool CDlgTabTsuchi::OnInitDialog()
     // The catalogue came with the constructor: compiled in, nothing to fill.
     m_brushPanel = kPanelColor;
     m_brushTarget = kTargetColor;
-    m_brushHeader = kHeaderColor;
     m_fontItem = Fonts::Dialog();
     for (int id = kFirstRadio; id <= kLastRadio; ++id)
         GetDlgItem(id)->setFont(m_fontItem);
     for (int q = 0; q < kQualityCount; ++q)
         GetDlgItem(kFirstQuality + q)->setFont(m_fontItem);
     InitSentenceArea();
-    // No radio at start; no list is built until the first click.
-    m_nRadio = -1;
-    UpdateData(false);
     return true;
 }
 

@@ -60,14 +60,13 @@ private:
 
     QColor m_brushPanel;
     QColor m_brushTarget;
-    QColor m_brushHeader;
     QFont m_fontItem;
-    int m_nScrollPos = 0;
 
     // The overall catalogue; the order of every match list.
     Catalogue m_catalogue;
-    // The radio among 1003 to 1013 in identifier order, -1 for none.
-    int m_nRadio = 0;
+    // The radio among 1003 to 1013 in identifier order, -1 for none: none at
+    // start, and no list is built until the first click.
+    int m_nRadio = -1;
     std::array<int, kQualityCount> m_nQualityCheck{};
     // Character q is '1' where quality box 1017 + q is ticked.
     std::u16string m_strQuality;

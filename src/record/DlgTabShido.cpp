@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -20,7 +19,6 @@ CDlgTabShido::~CDlgTabShido() = default;
 
 void CDlgTabShido::DoDataExchange(CDataExchange &dx)
 {
-    DDX_Scroll(dx, kScrollBar, m_nScrollPos);
     for (int i = 0; i < kItemCount; ++i)
         DDX_Check(dx, kFirstItem + i, m_nItemCheck[static_cast<std::size_t>(i)]);
     ExchangeSentenceArea(dx);
@@ -31,7 +29,6 @@ bool CDlgTabShido::OnInitDialog()
     CPageDialog::OnInitDialog();
     // The catalogue came with the constructor: compiled in, nothing to fill.
     m_brushPanel = kPanelColor;
-    m_brushHeader = kHeaderColor;
     m_fontItem = Fonts::Dialog();
     for (int i = 0; i < kItemCount; ++i)
         GetDlgItem(kFirstItem + i)->setFont(m_fontItem);
@@ -57,12 +54,10 @@ std::u16string CDlgTabShido::MakeSelectionPattern()
 
 void CDlgTabShido::RebuildMatches()
 {
-    m_strSelection = MakeSelectionPattern();
-    RecordMatching::Rebuild(m_catalogue, m_strSelection, m_matchList);
+    RecordMatching::Rebuild(m_catalogue, MakeSelectionPattern(), m_matchList);
     KeepKeywordMatches(m_matchList);
     // Every rebuild starts again at the first entry.
     ShowMatchList(m_matchList, 0);
-    m_nScrollMax = m_scrollBar ? m_scrollBar->maximum() : 0;
 }
 
 void CDlgTabShido::UpdateItemBoxes()

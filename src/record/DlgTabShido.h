@@ -57,17 +57,11 @@ private:
     void OnClearAll();
 
     QColor m_brushPanel;
-    QColor m_brushHeader;
     QFont m_fontItem;
-    int m_nScrollPos = 0;
     // The record catalogue; the order of every match list.
     Catalogue m_catalogue;
     // Texts, flag codes and count of the current matches.
     MatchList m_matchList;
-    // The highest scroll position of the current list.
-    int m_nScrollMax = 0;
-    // Character i is '1' where item box 1017 + i was ticked at the last rebuild.
-    std::u16string m_strSelection;
     std::array<int, kItemCount> m_nItemCheck{};
 };
 

@@ -1,5 +1,7 @@
 #include "res/Pictures.h"
 
+#include "framework/Fonts.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -104,22 +106,23 @@ QColor Colour(QRgb rgba)
     return QColor::fromRgba(rgba);
 }
 
-// The caption families that are installed, in order (all when none is): a
-// missing one costs a search through the system's fallbacks at every size.
 QStringList CaptionFamilies()
 {
-    static const QStringList families = [] {
-        const QStringList wanted{QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
-                                 QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")};
-        const QStringList installed = QFontDatabase::families();
-        QStringList found;
-        for (const QString &family : wanted) {
-            if (installed.contains(family, Qt::CaseInsensitive))
-                found << family;
-        }
-        return found.isEmpty() ? wanted : found;
-    }();
+    static const QStringList families =
+        Fonts::Installed({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
     return families;
+}
+
+// An installed caption family holds every character of the captions, so the
+// search through the system's fallback fonts, which Qt otherwise prepares
+// for every size a caption is tried in, is skipped. With none installed the
+// captions keep the fallbacks.
+QFont::StyleStrategy CaptionStrategy()
+{
+    static const bool installed = QFontDatabase::hasFamily(CaptionFamilies().first());
+    return installed ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging)
+                     : QFont::PreferAntialias;
 }
 
 QFont CaptionFont(int pixelSize)
@@ -128,7 +131,7 @@ QFont CaptionFont(int pixelSize)
     font.setFamilies(CaptionFamilies());
     font.setBold(true);
     font.setPixelSize(pixelSize);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setStyleStrategy(CaptionStrategy());
     return font;
 }
 

@@ -3,6 +3,8 @@
 #include "Pictures.h"
 #include "framework/PictureSource.h"
 
+#include <QtGlobal>
+
 namespace tavik {
 
 namespace {
@@ -184,7 +186,8 @@ const DialogTemplate &Templates::Get(int id)
         if (t.id == id)
             return t;
     }
-    return kTemplates[0];
+    // A programming error: say which number, in every build.
+    qFatal("There is no dialog template %d", id);
 }
 
 } // namespace tavik

@@ -19,7 +19,7 @@ public:
     static constexpr int kSocialStudiesPanel = 151;
     static constexpr int kEnglishPanel = 147;
 
-    // The template of that number; the main window's for an unknown one.
+    // The template of that number; an unknown one stops the program.
     static const DialogTemplate &Get(int id);
 };
 

@@ -83,7 +83,7 @@ void CDlgKyokaPanel::OnCbnSelchangeTopic()
             if (const MainTopic *topic = TopicTables::Find(m_subject, gradeOrField, m_nTopic)) {
                 SetSubTopics(topic->subTopics);
                 // A topic with one sub-topic has nothing left to choose.
-                if (topic->subTopics.size() == 1) {
+                if (TopicTables::IsSingleItem(m_subject, gradeOrField, m_nTopic)) {
                     m_nSubTopic = 0;
                     UpdateData(false);
                 }
@@ -93,8 +93,7 @@ void CDlgKyokaPanel::OnCbnSelchangeTopic()
         }
     }
     // Keeps the arrow keys and the wheel from changing the topic by accident.
-    if (QWidget *label = GetDlgItem(kTopicLabel))
-        label->setFocus(Qt::OtherFocusReason);
+    GetDlgItem(kTopicLabel)->setFocus(Qt::OtherFocusReason);
 }
 
 void CDlgKyokaPanel::OnPromptChosen()
@@ -118,8 +117,7 @@ void CDlgKyokaPanel::ResetSelection()
         RemoveAllTopics();
         AppendTopics(m_nGrade);
     }
-    if (QComboBox *combo = TopicCombo())
-        combo->setCurrentIndex(0);
+    TopicCombo()->setCurrentIndex(0);
     UpdateData(true);
 }
 
@@ -137,8 +135,6 @@ QComboBox *CDlgKyokaPanel::TopicCombo() const
 void CDlgKyokaPanel::AppendTopics(int gradeOrField)
 {
     QComboBox *combo = TopicCombo();
-    if (!combo)
-        return;
     combo->addItem(ToQString(TopicTables::kPrompt));
     for (const MainTopic &topic : TopicTables::MainTopics(m_subject, gradeOrField))
         combo->addItem(ToQString(topic.caption));
@@ -146,8 +142,7 @@ void CDlgKyokaPanel::AppendTopics(int gradeOrField)
 
 void CDlgKyokaPanel::RemoveAllTopics()
 {
-    if (QComboBox *combo = TopicCombo())
-        combo->clear();
+    TopicCombo()->clear();
 }
 
 void CDlgKyokaPanel::ClearSubTopics()
@@ -181,7 +176,7 @@ void CDlgKyokaPanel::CreateBrushesAndFont()
             // The controls inherit the panel's font, which is this one;
             // setting it again would lay out the topic list's popup before
             // it is ever opened.
-            if (QWidget *control = GetDlgItem(entry.id); control && control->font() != m_font)
+            if (QWidget *control = GetDlgItem(entry.id); control->font() != m_font)
                 control->setFont(m_font);
         }
     }

@@ -47,7 +47,7 @@ public:
     // Combo-box index: 0 the prompt, 1 and up a main topic, -1 no selection.
     int m_nTopic = 0;
     // Column position of the checked sub-topic radio, hidden radios counted; -1 none.
-    int m_nSubTopic = 0;
+    int m_nSubTopic = -1;
     // The page's grade (0 to 2); written by the page. Social studies follows
     // its field instead and leaves this alone.
     int m_nGrade = 0;

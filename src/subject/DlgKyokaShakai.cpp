@@ -64,8 +64,7 @@ void CDlgKyokaShakai::OnBnClickedField()
     SendRefresh();
     AppendTopics(m_nField);
     m_nSubTopic = -1;
-    if (QComboBox *combo = TopicCombo())
-        combo->setCurrentIndex(0);
+    TopicCombo()->setCurrentIndex(0);
     UpdateData(true);
     SendRefresh();
 }

@@ -67,13 +67,10 @@ bool CDlgTabKyoka::OnInitDialog()
     // The words alone may list every subject at once.
     m_strMatch.Reserve(m_lookup.TotalSize());
 
-    for (int i = 0; i < kMovingButtonCount; ++i) {
-        if (QWidget *button = GetDlgItem(kFirstMovingButton + i))
-            m_ptHome[i] = button->pos();
-    }
+    for (int i = 0; i < kMovingButtonCount; ++i)
+        m_ptHome[i] = GetDlgItem(kFirstMovingButton + i)->pos();
 
     m_brushPanel = kPanelColor;
-    m_brushHeader = kHeaderColor;
 
     // The social-studies panel refreshes the page while it initialises; with
     // no subject chosen that only shows the empty list.
@@ -166,12 +163,9 @@ void CDlgTabKyoka::ShowWordsOnlyList()
 
 void CDlgTabKyoka::MoveButtons(int subject)
 {
-    const QWidget *pressed = GetDlgItem(kSubjectButtons[subject - 1]);
-    const QSize size = pressed ? pressed->size() : QSize();
+    const QSize size = GetDlgItem(kSubjectButtons[subject - 1])->size();
     for (int i = 0; i < kMovingButtonCount; ++i) {
         QWidget *button = GetDlgItem(kFirstMovingButton + i);
-        if (!button)
-            continue;
         const QPoint place = kButtonPlaces[subject - 1][i];
         button->hide();
         button->setGeometry(QRect(place == kHome ? m_ptHome[i] : place, size));

@@ -31,7 +31,6 @@ class CDlgTabKyoka : public CPageDialog
 public:
     static constexpr int kFirstGrade = 1003;
     static constexpr int kGradeCount = 3;
-    static constexpr int kJapaneseButton = 1011;
     // The buttons of mathematics to English, the ones that move.
     static constexpr int kFirstMovingButton = 1007;
     static constexpr int kMovingButtonCount = 4;
@@ -88,7 +87,6 @@ private:
 
     QPoint m_ptHome[kMovingButtonCount];
     QColor m_brushPanel;
-    QColor m_brushHeader;
 };
 
 } // namespace tavik

@@ -29,7 +29,6 @@ public:
 
     // Grades (and the three social-studies fields) are indexed 0 to 2.
     static constexpr int kGradeCount = 3;
-    static constexpr int kMaxSubTopics = 11;
 
     // Entry 0 of every main-topic combo box.
     static constexpr std::u16string_view kPrompt = u"選択してください";

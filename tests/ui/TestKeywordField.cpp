@@ -5,6 +5,7 @@
 // The expected lists come from the catalogues through a plain
 // case-insensitive search: the catalogues hold no full-width Latin letters,
 // digits or symbols, so a full-width word finds what its ASCII form finds.
+#include "UiTest.h"
 #include "app/TavikDlg.h"
 #include "common/Catalogues.h"
 #include "framework/TabControl.h"
@@ -95,19 +96,9 @@ QStringList Window(const Remarks &remarks, int first)
     return texts;
 }
 
-QString CountText(qsizetype count)
-{
-    return QStringLiteral("%1 件").arg(count);
-}
+using uitest::CountText;
 
-// Clicks a radio or check box on its indicator, a picture in its middle.
-void Click(QWidget *control)
-{
-    QVERIFY(control);
-    const bool button = qobject_cast<QAbstractButton *>(control);
-    QTest::mouseClick(control, Qt::LeftButton, {},
-                      button ? QPoint(6, control->height() / 2) : control->rect().center());
-}
+using uitest::Click;
 
 } // namespace
 
@@ -135,12 +126,11 @@ private:
     QWidget *Page(int tab) const { return m_dlg->Page(tab); }
     template <typename T = QWidget> T *Control(int tab, int id) const
     {
-        return Page(tab)->findChild<T *>(QString::number(id), Qt::FindDirectChildrenOnly);
+        return uitest::Control<T>(Page(tab), id);
     }
     QLineEdit *Field() const
     {
-        return m_dlg->findChild<QLineEdit *>(QString::number(CTavikDlg::kKeywordField),
-                                             Qt::FindDirectChildrenOnly);
+        return uitest::Control<QLineEdit>(m_dlg.get(), CTavikDlg::kKeywordField);
     }
     QPlainTextEdit *Box(int tab, int k) const
     {

@@ -1,6 +1,7 @@
 // The main window through its real widgets: its frame, the coloured tabs,
 // the keys that must not close it, the ways that end it and the manual
 // button, which opens the manual once however it is pressed.
+#include "UiTest.h"
 #include "app/TavikDlg.h"
 #include "framework/TabControl.h"
 
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using tavik::CDialog;
 using tavik::CTavikDlg;
@@ -134,7 +136,7 @@ private:
 
     std::unique_ptr<CTavikDlg> m_dlg;
     std::function<void(const QUrl &)> m_openUrl;
-    std::function<void(QWidget *, const QString &)> m_messageBox;
+    std::optional<uitest::MessageBoxHook> m_messageBox;
     QList<QUrl> m_opened;
     int m_messages = 0;
 };
@@ -142,11 +144,10 @@ private:
 void TestMainWindow::init()
 {
     m_openUrl = CTavikDlg::s_openUrl;
-    m_messageBox = CDialog::s_messageBox;
     m_opened.clear();
     m_messages = 0;
     CTavikDlg::s_openUrl = [this](const QUrl &url) { m_opened << url; };
-    CDialog::s_messageBox = [this](QWidget *, const QString &) { ++m_messages; };
+    m_messageBox.emplace([this](QWidget *, const QString &) { ++m_messages; });
 
     m_dlg = std::make_unique<CTavikDlg>();
     QVERIFY(m_dlg->Create(nullptr));
@@ -160,7 +161,7 @@ void TestMainWindow::cleanup()
     m_dlg.reset();
     QFile::remove(ManualPath());
     CTavikDlg::s_openUrl = m_openUrl;
-    CDialog::s_messageBox = m_messageBox;
+    m_messageBox.reset();
 }
 
 QString TestMainWindow::ManualPath() const

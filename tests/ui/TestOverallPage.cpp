@@ -2,6 +2,7 @@
 // whose counts are known: what each click lists, which quality boxes stay
 // ticked and enabled, the return to the first entry, the swallowed keys and
 // the colours of the blocks.
+#include "UiTest.h"
 #include "overall/DlgTabTsuchi.h"
 
 #include <QAbstractButton>
@@ -35,32 +36,6 @@ const QColor kPanel(236, 255, 196);
 const QColor kTarget(206, 237, 160);
 const QColor kHeader(51, 51, 51);
 
-// Clicks a radio button or check box on its indicator.
-void Click(QWidget *button)
-{
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-void WheelDown(QWidget *page)
-{
-    const QPointF pos(600, 300);
-    QWheelEvent event(pos, page->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(page, &event);
-}
-
-// The share of the image's pixels that have exactly this colour.
-double Share(const QImage &image, QColor color)
-{
-    qsizetype same = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            same += QColor(image.pixel(x, y)) == color;
-    }
-    return double(same) / double(image.width() * image.height());
-}
-
 } // namespace
 
 class TestOverallPage : public QObject
@@ -84,27 +59,15 @@ private slots:
     void paintedBlocks();
 
 private:
-    QWidget *Control(int id) const
-    {
-        return m_page->findChild<QWidget *>(QString::number(id), Qt::FindDirectChildrenOnly);
-    }
+    QWidget *Control(int id) const { return uitest::Control(m_page, id); }
     QAbstractButton *Button(int id) const { return qobject_cast<QAbstractButton *>(Control(id)); }
     QScrollBar *ScrollBar() const { return qobject_cast<QScrollBar *>(Control(1033)); }
     QString CountText() const { return qobject_cast<QLabel *>(Control(1035))->text(); }
-    QStringList Boxes() const
-    {
-        QStringList texts;
-        for (int id = 1037; id <= 1041; ++id)
-            texts << qobject_cast<QPlainTextEdit *>(Control(id))->toPlainText();
-        return texts;
-    }
+    QStringList Boxes() const { return uitest::BoxTexts(m_page); }
     // Character q: '1' where quality box 1017 + q is checked / enabled.
     QString QualityMask(bool enabled) const
     {
-        QString mask;
-        for (int id = 1017; id <= 1021; ++id)
-            mask += (enabled ? Button(id)->isEnabled() : Button(id)->isChecked()) ? '1' : '0';
-        return mask;
+        return uitest::ButtonMask(m_page, 1017, 1021, enabled);
     }
     int CheckedRadio() const
     {
@@ -121,14 +84,9 @@ private:
 
 void TestOverallPage::init()
 {
-    // A dialog around the page: an Escape that got through would close it.
     m_host = std::make_unique<QDialog>();
     m_page = new CDlgTabTsuchi(tavik::Catalogue(kCatalogue));
-    QVERIFY(m_page->Create(m_host.get()));
-    m_host->resize(m_page->size());
-    m_page->show();
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    uitest::ShowInHost(*m_host, m_page);
 }
 
 void TestOverallPage::cleanup()
@@ -148,8 +106,8 @@ void TestOverallPage::startsEmpty()
     QCOMPARE(ScrollBar()->maximum(), 0);
 
     // A disabled quality box cannot be ticked, and the wheel has no list.
-    Click(Control(1017));
-    WheelDown(m_page);
+    uitest::Click(Control(1017));
+    uitest::WheelDown(m_page, QPointF(600, 300));
     QCOMPARE(QualityMask(false), QString("00000"));
     QCOMPARE(CountText(), QString("0 件"));
     QCOMPARE(Boxes(), QStringList(5, QString()));
@@ -228,7 +186,7 @@ void TestOverallPage::clicks()
     QFETCH(QString, enabled);
 
     for (int id : clicks)
-        Click(Control(id));
+        uitest::Click(Control(id));
 
     QCOMPARE(CheckedRadio(), radio);
     QCOMPARE(CountText(), count);
@@ -255,16 +213,16 @@ void TestOverallPage::newSelectionStartsAtFirstEntry()
     QFETCH(QString, first);
     QFETCH(bool, scrollable);
 
-    Click(Control(1003));
+    uitest::Click(Control(1003));
     QVERIFY(ScrollBar()->isEnabled());
     QCOMPARE(ScrollBar()->maximum(), 3);
     // One entry per wheel message, never past the last full window.
     for (int i = 0; i < 4; ++i)
-        WheelDown(m_page);
+        uitest::WheelDown(m_page, QPointF(600, 300));
     QCOMPARE(ScrollBar()->value(), 3);
     QCOMPARE(Boxes().first(), QString("t0 q0"));
 
-    Click(Control(click));
+    uitest::Click(Control(click));
     QCOMPARE(ScrollBar()->value(), 0);
     QCOMPARE(ScrollBar()->isEnabled(), scrollable);
     QCOMPARE(Boxes().first(), first);
@@ -292,8 +250,8 @@ void TestOverallPage::keysChangeNothing()
     QFETCH(int, control);
     QFETCH(int, key);
 
-    Click(Control(1003));
-    Click(Control(1017));
+    uitest::Click(Control(1003));
+    uitest::Click(Control(1017));
     const QStringList boxes = Boxes();
 
     Control(control)->setFocus();
@@ -308,35 +266,19 @@ void TestOverallPage::keysChangeNothing()
 
 void TestOverallPage::controlColours_data()
 {
-    QTest::addColumn<int>("control");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("background");
+    uitest::AddColourColumns();
 
     QTest::newRow("target radio 1003") << 1003 << QColor() << kTarget;
     QTest::newRow("target radio 1005") << 1005 << QColor() << kTarget;
     QTest::newRow("aspect radio") << 1006 << QColor() << kPanel;
     QTest::newRow("advice radio") << 1013 << QColor() << kPanel;
     QTest::newRow("quality box") << 1019 << QColor() << kPanel;
-    QTest::newRow("header label") << 1034 << QColor(Qt::white) << kHeader;
-    QTest::newRow("count label") << 1035 << QColor(Qt::white) << kHeader;
-    QTest::newRow("count caption") << 1036 << QColor(Qt::white) << kHeader;
-    QTest::newRow("sentence box") << 1041 << QColor() << QColor(Qt::white);
+    uitest::AddSentenceAreaColourRows(1041);
 }
 
 void TestOverallPage::controlColours()
 {
-    QFETCH(int, control);
-    QFETCH(QColor, text);
-    QFETCH(QColor, background);
-
-    const tavik::CtlColor color = m_page->OnCtlColor(Control(control));
-    QCOMPARE(color.text, text);
-    QCOMPARE(color.textBackground, background);
-    QCOMPARE(color.brush, background);
-    // The colour reaches the screen: most of the control shows it.
-    auto *edit = qobject_cast<QPlainTextEdit *>(Control(control));
-    const QImage image = (edit ? edit->viewport() : Control(control))->grab().toImage();
-    QVERIFY2(Share(image, background) > 0.5, qPrintable(QColor(image.pixel(0, 0)).name()));
+    uitest::VerifyColourRow(m_page);
 }
 
 void TestOverallPage::paintedBlocks_data()
@@ -352,11 +294,7 @@ void TestOverallPage::paintedBlocks_data()
 
 void TestOverallPage::paintedBlocks()
 {
-    QFETCH(QPoint, point);
-    QFETCH(QColor, color);
-
-    const QImage image = m_page->grab().toImage();
-    QCOMPARE(QColor(image.pixel(point)), color);
+    uitest::VerifyPaintedRow(m_page);
 }
 
 QTEST_MAIN(TestOverallPage)

@@ -12,6 +12,7 @@
 // The seed comes from TAVIK_SEED, or else from the clock. It is printed at the
 // start and in every failure, with the step and the last actions, so that
 // TAVIK_SEED=<seed> replays a failure step for step.
+#include "UiTest.h"
 #include "app/TavikDlg.h"
 #include "common/Catalogues.h"
 #include "framework/TabControl.h"
@@ -36,6 +37,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -536,16 +538,9 @@ struct Choice
     std::function<QString()> run;
 };
 
-QString CountText(int count)
-{
-    return QString::number(count) + QStringLiteral(" 件");
-}
+using uitest::CountText;
 
-// Clicks a radio or check box on its indicator, where a click always lands.
-void ClickButton(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
+using uitest::Click;
 
 } // namespace
 
@@ -579,7 +574,7 @@ private:
 
     template <typename T = QWidget> static T *Find(const QWidget *dialog, int id)
     {
-        return dialog->findChild<T *>(QString::number(id), Qt::FindDirectChildrenOnly);
+        return uitest::Control<T>(dialog, id);
     }
     void FindControls();
 
@@ -623,7 +618,7 @@ private:
 
     quint64 m_seed = 0;
     QRandomGenerator m_random;
-    std::function<void(QWidget *, const QString &)> m_messageBox;
+    std::optional<uitest::MessageBoxHook> m_messageBox;
     std::unique_ptr<CTavikDlg> m_dlg;
     std::unique_ptr<Oracle> m_oracle;
     std::deque<QString> m_recent;
@@ -663,8 +658,7 @@ void TestRandomWindow::init()
     m_actionFault.clear();
     m_ended = 0;
     m_messages = 0;
-    m_messageBox = CDialog::s_messageBox;
-    CDialog::s_messageBox = [this](QWidget *, const QString &) { ++m_messages; };
+    m_messageBox.emplace([this](QWidget *, const QString &) { ++m_messages; });
 
     m_oracle = std::make_unique<Oracle>();
     m_dlg = std::make_unique<CTavikDlg>();
@@ -678,7 +672,7 @@ void TestRandomWindow::init()
 void TestRandomWindow::cleanup()
 {
     m_dlg.reset();
-    CDialog::s_messageBox = m_messageBox;
+    m_messageBox.reset();
 }
 
 void TestRandomWindow::FindControls()
@@ -1037,7 +1031,7 @@ QString TestRandomWindow::ClickDisabledBox()
 {
     const std::vector<QAbstractButton *> boxes = DisabledBoxes();
     QAbstractButton *box = boxes[std::size_t(Random(int(boxes.size())))];
-    ClickButton(box);
+    Click(box);
     // Nothing changes.
     return QString("click on disabled box %1").arg(box->objectName());
 }
@@ -1045,7 +1039,7 @@ QString TestRandomWindow::ClickDisabledBox()
 QString TestRandomWindow::ClickGrade()
 {
     const int grade = Random(kGradeCount);
-    ClickButton(m_gradeRadios[grade]);
+    Click(m_gradeRadios[grade]);
     m_oracle->ClickGrade(grade);
     return QString("grade %1").arg(grade + 1);
 }
@@ -1080,7 +1074,7 @@ QString TestRandomWindow::ClickSubTopic()
 {
     const int subject = m_oracle->m_subject;
     const int position = Random(int(m_oracle->m_panels[subject].shown.size()));
-    ClickButton(m_panels[subject].radios[position]);
+    Click(m_panels[subject].radios[position]);
     m_oracle->ClickSubTopic(position);
     return QString("subject %1 sub-topic %2").arg(subject).arg(position + 1);
 }
@@ -1088,7 +1082,7 @@ QString TestRandomWindow::ClickSubTopic()
 QString TestRandomWindow::ClickField()
 {
     const int field = Random(kFieldCount);
-    ClickButton(m_fieldRadios[field]);
+    Click(m_fieldRadios[field]);
     m_oracle->ClickField(field);
     return QString("field %1").arg(field + 1);
 }
@@ -1096,7 +1090,7 @@ QString TestRandomWindow::ClickField()
 QString TestRandomWindow::ClickOverallRadio()
 {
     const int radio = Random(kOverallRadios);
-    ClickButton(m_overallRadios[radio]);
+    Click(m_overallRadios[radio]);
     m_oracle->ClickOverallRadio(radio);
     return QString("overall radio %1").arg(kFirstOverallRadio + radio);
 }
@@ -1109,7 +1103,7 @@ QString TestRandomWindow::ClickQuality()
             enabled.push_back(q);
     }
     const int quality = enabled[std::size_t(Random(int(enabled.size())))];
-    ClickButton(m_qualityBoxes[quality]);
+    Click(m_qualityBoxes[quality]);
     m_oracle->ClickQuality(quality);
     return QString("quality %1").arg(kFirstQuality + quality);
 }
@@ -1122,7 +1116,7 @@ QString TestRandomWindow::ClickItem()
             enabled.push_back(i);
     }
     const int item = enabled[std::size_t(Random(int(enabled.size())))];
-    ClickButton(m_itemBoxes[item]);
+    Click(m_itemBoxes[item]);
     m_oracle->ClickItem(item);
     return QString("item %1").arg(kFirstItem + item);
 }

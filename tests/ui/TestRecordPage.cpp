@@ -2,6 +2,7 @@
 // whose counts are known: the intersection of ticked items, the facet update,
 // the empty list when nothing is ticked, the clear-all button, the swallowed
 // keys and the colours.
+#include "UiTest.h"
 #include "record/DlgTabShido.h"
 
 #include <QAbstractButton>
@@ -37,24 +38,6 @@ const QColor kButtonBand(127, 157, 185);
 const QString kAll(16, '1');
 const QString kNone(16, '0');
 
-// Clicks a check box on its indicator, a push button anywhere.
-void Click(QWidget *button)
-{
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-// The share of the image's pixels that have exactly this colour.
-double Share(const QImage &image, QColor color)
-{
-    qsizetype same = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            same += QColor(image.pixel(x, y)) == color;
-    }
-    return double(same) / double(image.width() * image.height());
-}
-
 } // namespace
 
 class TestRecordPage : public QObject
@@ -77,28 +60,13 @@ private slots:
     void paintedBlocks();
 
 private:
-    QWidget *Control(int id) const
-    {
-        return m_page->findChild<QWidget *>(QString::number(id), Qt::FindDirectChildrenOnly);
-    }
+    QWidget *Control(int id) const { return uitest::Control(m_page, id); }
     QAbstractButton *Button(int id) const { return qobject_cast<QAbstractButton *>(Control(id)); }
     QScrollBar *ScrollBar() const { return qobject_cast<QScrollBar *>(Control(1033)); }
     QString Label(int id) const { return qobject_cast<QLabel *>(Control(id))->text(); }
-    QStringList Boxes() const
-    {
-        QStringList texts;
-        for (int id = 1037; id <= 1041; ++id)
-            texts << qobject_cast<QPlainTextEdit *>(Control(id))->toPlainText();
-        return texts;
-    }
+    QStringList Boxes() const { return uitest::BoxTexts(m_page); }
     // Character i: '1' where item box 1017 + i is checked / enabled.
-    QString ItemMask(bool enabled) const
-    {
-        QString mask;
-        for (int id = 1017; id <= 1032; ++id)
-            mask += (enabled ? Button(id)->isEnabled() : Button(id)->isChecked()) ? '1' : '0';
-        return mask;
-    }
+    QString ItemMask(bool enabled) const { return uitest::ButtonMask(m_page, 1017, 1032, enabled); }
     void VerifyEmptyList() const
     {
         QCOMPARE(Label(1035), QString("0 件"));
@@ -113,14 +81,9 @@ private:
 
 void TestRecordPage::init()
 {
-    // A dialog around the page: an Escape that got through would close it.
     m_host = std::make_unique<QDialog>();
     m_page = new CDlgTabShido(tavik::Catalogue(kCatalogue));
-    QVERIFY(m_page->Create(m_host.get()));
-    m_host->resize(m_page->size());
-    m_page->show();
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    uitest::ShowInHost(*m_host, m_page);
 }
 
 void TestRecordPage::cleanup()
@@ -192,7 +155,7 @@ void TestRecordPage::clicks()
     QFETCH(QString, enabled);
 
     for (int id : clicks)
-        Click(Control(id));
+        uitest::Click(Control(id));
 
     QCOMPARE(Label(1035), QString("%1 件").arg(count));
     QCOMPARE(Boxes(), boxes);
@@ -206,7 +169,7 @@ void TestRecordPage::clicks()
 
 void TestRecordPage::clearAllFromScrolledList()
 {
-    Click(Control(1017));
+    uitest::Click(Control(1017));
     QCOMPARE(ScrollBar()->maximum(), 2);
     // A click on the page's background hands the keys to the scroll bar.
     QTest::mouseClick(m_page, Qt::LeftButton, {}, QPoint(600, 80));
@@ -216,14 +179,14 @@ void TestRecordPage::clearAllFromScrolledList()
     QCOMPARE(ScrollBar()->value(), 2);
     QCOMPARE(Boxes(), (QStringList{"r2", "r4", "r5", "r6", "r7"}));
 
-    Click(Control(1001));
+    uitest::Click(Control(1001));
     VerifyEmptyList();
     QCOMPARE(ItemMask(false), kNone);
     QCOMPARE(ItemMask(true), kAll);
     QCOMPARE(Label(1034), QString());
 
     // Ticking again shows the new list from its first remark.
-    Click(Control(1017));
+    uitest::Click(Control(1017));
     QCOMPARE(ScrollBar()->value(), 0);
     QVERIFY(ScrollBar()->isEnabled());
     QCOMPARE(Boxes(), (QStringList{"r0", "r1", "r2", "r4", "r5"}));
@@ -251,8 +214,8 @@ void TestRecordPage::keysChangeNothing()
     QFETCH(int, control);
     QFETCH(int, key);
 
-    Click(Control(1017));
-    Click(Control(1018));
+    uitest::Click(Control(1017));
+    uitest::Click(Control(1018));
     const QString enabled = ItemMask(true);
 
     Control(control)->setFocus();
@@ -267,32 +230,16 @@ void TestRecordPage::keysChangeNothing()
 
 void TestRecordPage::controlColours_data()
 {
-    QTest::addColumn<int>("control");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("background");
+    uitest::AddColourColumns();
 
     QTest::newRow("first trait box") << 1017 << QColor() << kPanel;
     QTest::newRow("last mention box") << 1032 << QColor() << kPanel;
-    QTest::newRow("header label") << 1034 << QColor(Qt::white) << kHeader;
-    QTest::newRow("count label") << 1035 << QColor(Qt::white) << kHeader;
-    QTest::newRow("count caption") << 1036 << QColor(Qt::white) << kHeader;
-    QTest::newRow("sentence box") << 1037 << QColor() << QColor(Qt::white);
+    uitest::AddSentenceAreaColourRows(1037);
 }
 
 void TestRecordPage::controlColours()
 {
-    QFETCH(int, control);
-    QFETCH(QColor, text);
-    QFETCH(QColor, background);
-
-    const tavik::CtlColor color = m_page->OnCtlColor(Control(control));
-    QCOMPARE(color.text, text);
-    QCOMPARE(color.textBackground, background);
-    QCOMPARE(color.brush, background);
-    // The colour reaches the screen: most of the control shows it.
-    auto *edit = qobject_cast<QPlainTextEdit *>(Control(control));
-    const QImage image = (edit ? edit->viewport() : Control(control))->grab().toImage();
-    QVERIFY2(Share(image, background) > 0.5, qPrintable(QColor(image.pixel(0, 0)).name()));
+    uitest::VerifyColourRow(m_page);
 }
 
 void TestRecordPage::paintedBlocks_data()
@@ -308,11 +255,7 @@ void TestRecordPage::paintedBlocks_data()
 
 void TestRecordPage::paintedBlocks()
 {
-    QFETCH(QPoint, point);
-    QFETCH(QColor, color);
-
-    const QImage image = m_page->grab().toImage();
-    QCOMPARE(QColor(image.pixel(point)), color);
+    uitest::VerifyPaintedRow(m_page);
 }
 
 QTEST_MAIN(TestRecordPage)

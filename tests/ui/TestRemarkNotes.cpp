@@ -3,6 +3,7 @@
 // whole, as assistive technology reads them and as they are drawn. Copies
 // are real ones, by key or by the box's own menu, read back from the
 // clipboard.
+#include "UiTest.h"
 #include "app/TavikDlg.h"
 #include "framework/EditControl.h"
 #include "framework/TabControl.h"
@@ -82,7 +83,7 @@ private:
     QWidget *Page() const { return m_dlg->Page(kRecordTab); }
     template <typename T = QWidget> T *Control(int id) const
     {
-        return Page()->findChild<T *>(QString::number(id), Qt::FindDirectChildrenOnly);
+        return uitest::Control<T>(Page(), id);
     }
     EditControl *Box(int k) const { return Control<EditControl>(kFirstBox + k); }
     QScrollBar *Bar() const { return Control<QScrollBar>(1033); }

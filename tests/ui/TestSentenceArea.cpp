@@ -2,6 +2,7 @@
 // page's template shows fixture lists of known length, and the test scrolls
 // with keys, scroll actions, the thumb and the wheel, clicks the page and
 // double-clicks a sentence box.
+#include "UiTest.h"
 #include "common/MatchList.h"
 #include "common/PageDialog.h"
 #include "framework/DataExchange.h"
@@ -121,18 +122,15 @@ private slots:
 private:
     QPlainTextEdit *Box(int k) const
     {
-        return m_page->findChild<QPlainTextEdit *>(QString::number(CPageDialog::kFirstBox + k),
-                                                   Qt::FindDirectChildrenOnly);
+        return uitest::Control<QPlainTextEdit>(m_page.get(), CPageDialog::kFirstBox + k);
     }
     QLabel *CountLabel() const
     {
-        return m_page->findChild<QLabel *>(QString::number(CPageDialog::kCountLabel),
-                                           Qt::FindDirectChildrenOnly);
+        return uitest::Control<QLabel>(m_page.get(), CPageDialog::kCountLabel);
     }
     QScrollBar *Bar() const
     {
-        return m_page->findChild<QScrollBar *>(QString::number(CPageDialog::kScrollBar),
-                                               Qt::FindDirectChildrenOnly);
+        return uitest::Control<QScrollBar>(m_page.get(), CPageDialog::kScrollBar);
     }
     // Shows the first `count` fixture entries from `start`.
     int Show(MatchList &list, int count, int start);

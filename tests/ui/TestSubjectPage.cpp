@@ -3,6 +3,7 @@
 // count is exact, once over the built-in catalogue. The test clicks grade
 // radios, subject buttons and sub-topic radios, chooses main topics, scrolls,
 // moves the pointer and presses keys, and checks what the teacher sees.
+#include "UiTest.h"
 #include "common/Pager.h"
 #include "subject/DlgKyokaSugaku.h"
 #include "subject/DlgTabKyoka.h"
@@ -154,17 +155,9 @@ protected:
     }
 };
 
-template <typename T = QWidget> T *Control(const QWidget *dialog, int id)
-{
-    return dialog->findChild<T *>(QString::number(id), Qt::FindDirectChildrenOnly);
-}
+using uitest::Control;
 
-// Clicks a radio on its indicator, where a click always lands.
-void ClickRadio(QAbstractButton *radio)
-{
-    QVERIFY(radio);
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-}
+using uitest::Click;
 
 MatchList Expected(const SubjectLookup &lookup, int subject, const char *key, int length)
 {
@@ -173,13 +166,7 @@ MatchList Expected(const SubjectLookup &lookup, int subject, const char *key, in
     return list;
 }
 
-QStringList BoxTexts(const QWidget *page)
-{
-    QStringList texts;
-    for (int id = 1037; id <= 1041; ++id)
-        texts << Control<QPlainTextEdit>(page, id)->toPlainText();
-    return texts;
-}
+using uitest::BoxTexts;
 
 // What the five boxes and the count label must show for `list` from `first`.
 QStringList ShownTexts(const MatchList &list, int first)
@@ -190,10 +177,7 @@ QStringList ShownTexts(const MatchList &list, int first)
     return texts;
 }
 
-QString CountText(int count)
-{
-    return Text(tavik::Pager::CountText(count));
-}
+using uitest::CountText;
 
 QColor PixelAt(QWidget *widget, QPoint point)
 {
@@ -256,21 +240,18 @@ private:
 
     SubjectLookup m_lookup = Fixture();
     std::unique_ptr<SpyPage> m_page;
-    std::function<void(QWidget *, const QString &)> m_savedMessageBox;
 };
 
 constexpr int kButtons[] = {1011, 1007, 1008, 1009, 1010};
 
 void TestSubjectPage::init()
 {
-    m_savedMessageBox = CDialog::s_messageBox;
     MakePage(Fixture());
 }
 
 void TestSubjectPage::cleanup()
 {
     m_page.reset();
-    CDialog::s_messageBox = m_savedMessageBox;
 }
 
 void TestSubjectPage::MakePage(const SubjectLookup &lookup)
@@ -293,7 +274,7 @@ void TestSubjectPage::ClickSubject(int subject)
 
 void TestSubjectPage::ClickGrade(int grade)
 {
-    ClickRadio(Control<QAbstractButton>(m_page.get(), 1003 + grade));
+    Click(Control<QAbstractButton>(m_page.get(), 1003 + grade));
 }
 
 void TestSubjectPage::Open(int subject, int gradeOrField)
@@ -301,7 +282,7 @@ void TestSubjectPage::Open(int subject, int gradeOrField)
     // A grade click clears the social-studies field, so the field comes last.
     if (subject == 4) {
         ClickSubject(subject);
-        ClickRadio(Radio(subject, 1007 + gradeOrField));
+        Click(Radio(subject, 1007 + gradeOrField));
     } else {
         ClickGrade(gradeOrField);
         ClickSubject(subject);
@@ -400,7 +381,7 @@ void TestSubjectPage::typicalRequest()
 
     QAbstractButton *radio = Radio(2, 1004);
     QCOMPARE(radio->text(), QStringLiteral("三角形の合同条件"));
-    ClickRadio(radio);
+    Click(radio);
     const MatchList matches = Expected(m_lookup, 2, "2202", 4);
     QVERIFY(matches.Count() > 0);
     VerifyShows(matches, 0);
@@ -543,7 +524,7 @@ void TestSubjectPage::promptAfterTopic()
 
     Open(subject, subject == 4 ? 0 : 1);
     ChooseTopic(subject, 1);
-    ClickRadio(Radio(subject, 1004));
+    Click(Radio(subject, 1004));
     QVERIFY(Radio(subject, 1004)->isChecked());
     m_page->m_refreshes.clear();
 
@@ -568,7 +549,7 @@ void TestSubjectPage::anotherTopicUnchecksTheRadio()
     ClickGrade(1);
     ClickSubject(2);
     ChooseTopic(2, 2);
-    ClickRadio(Radio(2, 1005));
+    Click(Radio(2, 1005));
     QVERIFY(Radio(2, 1005)->isChecked());
 
     ChooseTopic(2, 1);
@@ -608,7 +589,7 @@ void TestSubjectPage::subTopicClick()
     ChooseTopic(subject, topic);
     m_page->m_refreshes.clear();
 
-    ClickRadio(Radio(subject, radio));
+    Click(Radio(subject, radio));
 
     QCOMPARE(m_page->m_refreshes.size(), 1u);
     CDlgKyokaPanel *panel = m_page->Panel(subject);
@@ -644,10 +625,10 @@ void TestSubjectPage::gradeChangeResetsWithoutRefresh()
     ClickGrade(1);
     ClickSubject(1);
     ChooseTopic(1, 2);
-    ClickRadio(Radio(1, 1004));
+    Click(Radio(1, 1004));
     ClickSubject(2);
     ChooseTopic(2, 2);
-    ClickRadio(Radio(2, 1004));
+    Click(Radio(2, 1004));
     m_page->m_refreshes.clear();
 
     ClickGrade(2);
@@ -672,7 +653,7 @@ void TestSubjectPage::fieldClickRefreshesTwice()
     VerifyShows(Expected(m_lookup, 4, "1000", 1), 0);
     m_page->m_refreshes.clear();
 
-    ClickRadio(Radio(4, 1008));
+    Click(Radio(4, 1008));
 
     QCOMPARE(m_page->m_refreshes.size(), 2u);
     // First with the list emptied: every social-studies sentence.
@@ -688,9 +669,9 @@ void TestSubjectPage::fieldClickRefreshesTwice()
 void TestSubjectPage::gradeChangeClearsTheField()
 {
     ClickSubject(4);
-    ClickRadio(Radio(4, 1009));
+    Click(Radio(4, 1009));
     ChooseTopic(4, 3);
-    ClickRadio(Radio(4, 1004));
+    Click(Radio(4, 1004));
     m_page->m_refreshes.clear();
 
     ClickGrade(2);
@@ -704,7 +685,7 @@ void TestSubjectPage::gradeChangeClearsTheField()
     // Every social-studies sentence, whatever the grade.
     VerifyShows(Expected(m_lookup, 4, "", 0), 0);
 
-    ClickRadio(Radio(4, 1007));
+    Click(Radio(4, 1007));
     VerifyShows(Expected(m_lookup, 4, "1000", 1), 0);
 }
 
@@ -862,7 +843,7 @@ void TestSubjectPage::keysSwallowedOnPage()
     ClickGrade(1);
     ClickSubject(2);
     ChooseTopic(2, 2);
-    ClickRadio(Radio(2, 1004));
+    Click(Radio(2, 1004));
     const QStringList boxes = BoxTexts(m_page.get());
     m_page->m_refreshes.clear();
 
@@ -904,7 +885,7 @@ void TestSubjectPage::keysSwallowedInPanel()
     QComboBox *combo = Control<QComboBox>(&panel, 1016);
     combo->setCurrentIndex(2);
     emit combo->activated(2);
-    ClickRadio(Control<QAbstractButton>(&panel, 1004));
+    Click(Control<QAbstractButton>(&panel, 1004));
 
     QTest::keyClick(Control(&panel, id), Qt::Key(key));
 
@@ -929,7 +910,8 @@ void TestSubjectPage::keysSwallowedInPanel()
 void TestSubjectPage::messageWithoutGrade()
 {
     QStringList messages;
-    CDialog::s_messageBox = [&messages](QWidget *, const QString &text) { messages << text; };
+    const uitest::MessageBoxHook hook(
+        [&messages](QWidget *, const QString &text) { messages << text; });
     // The teacher cannot uncheck the grade radios; the test does it directly.
     auto *group = m_page->ButtonGroup(1003);
     group->setExclusive(false);

@@ -1,6 +1,7 @@
 // The three pages in the real main window: which page each tab shows, where
 // the pages lie, that a hidden page keeps what the teacher chose, and that
 // Backspace, Enter and Escape on a page neither change it nor end the program.
+#include "UiTest.h"
 #include "app/TavikDlg.h"
 #include "framework/TabControl.h"
 #include "res/Templates.h"
@@ -33,10 +34,7 @@ struct PageState
     bool operator==(const PageState &) const = default;
 };
 
-QWidget *Control(CDialog *page, int id)
-{
-    return page->findChild<QWidget *>(QString::number(id), Qt::FindDirectChildrenOnly);
-}
+using uitest::Control;
 
 PageState StateOf(CDialog *page)
 {
@@ -69,11 +67,7 @@ char *toString(const PageState &state)
                        .arg(state.scrollEnabled ? "enabled" : "disabled")));
 }
 
-void Click(QWidget *button)
-{
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
+using uitest::Click;
 
 } // namespace
 

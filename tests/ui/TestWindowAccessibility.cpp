@@ -2,6 +2,7 @@
 // names and states of its controls, and that pressing a radio or a subject
 // button through its accessible action does what a click does (the manual
 // button's press is tested with its clicks).
+#include "UiTest.h"
 #include "app/TavikDlg.h"
 #include "framework/CheckBox.h"
 #include "framework/PictureControl.h"
@@ -68,7 +69,7 @@ private slots:
 private:
     template <typename T = QWidget> T *Find(const QWidget *parent, int id) const
     {
-        return parent->findChild<T *>(QString::number(id), Qt::FindDirectChildrenOnly);
+        return uitest::Control<T>(parent, id);
     }
 
     std::unique_ptr<CTavikDlg> m_dlg;

@@ -3,6 +3,7 @@
 // scrolled a few entries down; a wheel message then arrives over one
 // receiver, as the window system delivers it, and the test checks the page
 // shown, the first entry and the main-topic choice.
+#include "UiTest.h"
 #include "app/TavikDlg.h"
 #include "framework/PictureControl.h"
 #include "framework/TabControl.h"
@@ -82,7 +83,7 @@ private slots:
 private:
     template <typename T = QWidget> T *Find(const QWidget *parent, int id) const
     {
-        return parent->findChild<T *>(QString::number(id), Qt::FindDirectChildrenOnly);
+        return uitest::Control<T>(parent, id);
     }
     CDialog *Page() const { return m_dlg->Page(0); }
     QWidget *Panel() const { return Find(Page(), kMathematicsPanel); }

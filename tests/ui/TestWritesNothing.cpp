@@ -3,6 +3,7 @@
 // before the application object exists; then the window is used as a teacher
 // would (clicks on every page, scrolling, a double-click and a copy), and
 // afterwards nothing at all may have appeared there: no file, no folder.
+#include "UiTest.h"
 #include "app/TavikDlg.h"
 #include "framework/TabControl.h"
 
@@ -60,24 +61,9 @@ QStringList Written(const QString &root)
     return written;
 }
 
-template <typename T = QWidget> T *Control(const QWidget *dialog, int id)
-{
-    return dialog->findChild<T *>(QString::number(id), Qt::FindDirectChildrenOnly);
-}
+using uitest::Control;
 
-void Click(QWidget *control)
-{
-    QVERIFY(control);
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
-}
-
-void WheelDown(QWidget *page)
-{
-    const QPointF pos(288, 620);
-    QWheelEvent wheel(pos, page->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(page, &wheel);
-}
+using uitest::Click;
 
 } // namespace
 
@@ -122,7 +108,7 @@ void TestWritesNothing::UseSubjectPage(CTavikDlg &dlg)
     emit combo->activated(1);
     combo->setCurrentIndex(0);
     emit combo->activated(0);
-    WheelDown(page);
+    uitest::WheelDown(page, QPointF(288, 620));
     Control<QScrollBar>(page, 1033)->triggerAction(QAbstractSlider::SliderPageStepAdd);
 
     // Double-click a sentence and copy it.
@@ -140,7 +126,7 @@ void TestWritesNothing::UseOverallPage(CTavikDlg &dlg)
     CDialog *page = dlg.Page(1);
     Click(Control(page, 1003));
     Click(Control(page, 1017));
-    WheelDown(page);
+    uitest::WheelDown(page, QPointF(288, 620));
     Click(Control(page, 1009));
 }
 
@@ -158,8 +144,7 @@ void TestWritesNothing::UseRecordPage(CTavikDlg &dlg)
 void TestWritesNothing::usesWindowWritingNothing()
 {
     int messages = 0;
-    const auto messageBox = CDialog::s_messageBox;
-    CDialog::s_messageBox = [&messages](QWidget *, const QString &) { ++messages; };
+    const uitest::MessageBoxHook hook([&messages](QWidget *, const QString &) { ++messages; });
     {
         CTavikDlg dlg;
         QVERIFY(dlg.Create(nullptr));
@@ -173,7 +158,6 @@ void TestWritesNothing::usesWindowWritingNothing()
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
-    CDialog::s_messageBox = messageBox;
     QCOMPARE(messages, 0);
     const QStringList written = Written(m_root);
     QVERIFY2(written.isEmpty(), qPrintable(QStringLiteral("written: ") + written.join(", ")));

@@ -1,4 +1,0 @@
-tavik_add_test(test_keyword_field TestKeywordField.cpp)
-target_link_libraries(test_keyword_field PRIVATE tavik_ui)
-tavik_add_test(test_remark_notes TestRemarkNotes.cpp)
-target_link_libraries(test_remark_notes PRIVATE tavik_ui)

@@ -1,6 +1,0 @@
-tavik_add_test(test_overall_page TestOverallPage.cpp)
-target_link_libraries(test_overall_page PRIVATE tavik_ui)
-tavik_add_test(test_record_page TestRecordPage.cpp)
-target_link_libraries(test_record_page PRIVATE tavik_ui)
-tavik_add_test(test_tab_pages TestTabPages.cpp)
-target_link_libraries(test_tab_pages PRIVATE tavik_ui)

@@ -1,2 +1,0 @@
-tavik_add_test(test_pictures TestPictures.cpp)
-target_link_libraries(test_pictures PRIVATE tavik_pictures)

@@ -1,4 +1,0 @@
-tavik_add_test(test_random_window TestRandomWindow.cpp)
-target_link_libraries(test_random_window PRIVATE tavik_ui)
-tavik_add_test(test_writes_nothing TestWritesNothing.cpp)
-target_link_libraries(test_writes_nothing PRIVATE tavik_ui)

@@ -1,2 +1,0 @@
-tavik_add_test(test_subject_page TestSubjectPage.cpp)
-target_link_libraries(test_subject_page PRIVATE tavik_ui)
