@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// The main window's size in pixels, which both floors copy.
+constexpr int kMainWindowWidth = 992;
+constexpr int kMainWindowHeight = 669;
+
 class FirstPaintExit : public QObject
 {
 public:

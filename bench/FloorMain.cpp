@@ -6,19 +6,11 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace {
-
-// The main window's size in pixels.
-constexpr int kWidth = 992;
-constexpr int kHeight = 669;
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(kWidth, kHeight);
+    window.setFixedSize(kMainWindowWidth, kMainWindowHeight);
     new FirstPaintExit(&window);
     window.show();
     return app.exec();

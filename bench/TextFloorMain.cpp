@@ -10,19 +10,11 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace {
-
-// The main window's size in pixels.
-constexpr int kWidth = 992;
-constexpr int kHeight = 669;
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(kWidth, kHeight);
+    window.setFixedSize(kMainWindowWidth, kMainWindowHeight);
     // The dialog font is set on the window, as every dialog of the program does.
     window.setFont(tavik::Fonts::Dialog());
     auto *line =

@@ -33,11 +33,13 @@ using tavik::CTavikDlg;
 
 namespace {
 
+using uitest::kBoxCount;
+
+using uitest::kFirstBox;
+
 constexpr int kSubjectTab = 0;
 constexpr int kOverallTab = 1;
 constexpr int kRecordTab = 2;
-constexpr int kFirstBox = 1037;
-constexpr int kBoxCount = 5;
 constexpr int kFirstItem = 1017;
 constexpr int kRecordItems = 16;
 constexpr int kQualities = 5;

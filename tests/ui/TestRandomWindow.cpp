@@ -49,6 +49,8 @@ using tavik::TabControl;
 
 namespace {
 
+using uitest::kFirstBox;
+
 using Text = std::u16string_view;
 using TextList = std::vector<Text>;
 
@@ -101,7 +103,6 @@ constexpr int kOverallTab = 1;
 constexpr int kRecordTab = 2;
 
 constexpr int kPageSize = 5;
-constexpr int kFirstBox = 1037;
 constexpr int kHeaderLabel = 1034;
 constexpr int kCountLabel = 1035;
 constexpr int kScrollBar = 1033;

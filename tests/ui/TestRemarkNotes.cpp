@@ -28,9 +28,11 @@ using tavik::EditControl;
 
 namespace {
 
+using uitest::kBoxCount;
+
+using uitest::kFirstBox;
+
 constexpr int kRecordTab = 2;
-constexpr int kFirstBox = 1037;
-constexpr int kBoxCount = 5;
 // 明朗・快活: a list long enough to scroll.
 constexpr int kItem = 1017;
 

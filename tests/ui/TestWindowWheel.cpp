@@ -29,6 +29,8 @@ using tavik::TabControl;
 
 namespace {
 
+using uitest::kBoxCount;
+
 constexpr int kMathematicsButton = 1007;
 constexpr int kMathematicsPanel = 146;
 // A first-year main topic with sub-topics and a list of many entries; the
@@ -37,7 +39,6 @@ constexpr int kTopic = 2;
 // The list is scrolled here before the wheel turns, so that it can move
 // both ways.
 constexpr int kFirst = 3;
-constexpr int kBoxes = 5;
 
 enum class Receiver
 {
@@ -138,7 +139,7 @@ void TestWindowWheel::cleanup()
 QStringList TestWindowWheel::BoxTexts() const
 {
     QStringList texts;
-    for (int k = 0; k < kBoxes; ++k)
+    for (int k = 0; k < kBoxCount; ++k)
         texts << Box(k)->toPlainText();
     return texts;
 }
@@ -302,8 +303,8 @@ void TestWindowWheel::turnsWheel()
     if (topic == kTopic) {
         QCOMPARE(Find<QLabel>(Page(), 1035)->text(), countBefore);
         const int moved = first - kFirst;
-        for (int k = 0; k < kBoxes; ++k) {
-            if (k + moved >= 0 && k + moved < kBoxes)
+        for (int k = 0; k < kBoxCount; ++k) {
+            if (k + moved >= 0 && k + moved < kBoxCount)
                 QCOMPARE(after[k], before[k + moved]);
         }
     } else {
@@ -313,7 +314,7 @@ void TestWindowWheel::turnsWheel()
         QVERIFY(!Combo()->hasFocus());
     }
     // No box scrolled its own text.
-    for (int k = 0; k < kBoxes; ++k)
+    for (int k = 0; k < kBoxCount; ++k)
         QCOMPARE(Box(k)->verticalScrollBar()->value(), 0);
 }
 

@@ -19,6 +19,10 @@
 
 namespace uitest {
 
+// The five sentence boxes of every page, 1037 to 1041.
+constexpr int kFirstBox = 1037;
+constexpr int kBoxCount = 5;
+
 // The control `id` of a dialog, looked for among its own children only.
 template <typename T = QWidget> T *Control(const QWidget *dialog, int id)
 {
@@ -54,11 +58,11 @@ inline QString LabelText(const QWidget *dialog, int id)
     return Control<QLabel>(dialog, id)->text();
 }
 
-// The texts of the five sentence boxes, 1037 to 1041.
+// The texts of the five sentence boxes.
 inline QStringList BoxTexts(const QWidget *page)
 {
     QStringList texts;
-    for (int id = 1037; id <= 1041; ++id)
+    for (int id = kFirstBox; id < kFirstBox + kBoxCount; ++id)
         texts << Control<QPlainTextEdit>(page, id)->toPlainText();
     return texts;
 }
