@@ -1,10 +1,12 @@
 #include "TavikDlg.h"
 
 #include "framework/DataExchange.h"
+#include "framework/Fonts.h"
 #include "framework/TabControl.h"
 #include "res/Pictures.h"
 #include "res/Templates.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -36,6 +38,10 @@ std::function<void(const QUrl &)> CTavikDlg::s_openUrl = [](const QUrl &url) {
 
 CTavikDlg::CTavikDlg() : CDialog(Templates::Get(Templates::kMain))
 {
+    // Qt lays out every new sentence box once in the application's font
+    // before the box takes its own; in the dialog font that costs no second
+    // family (and its fallbacks) at start. Message boxes take it as well.
+    QApplication::setFont(Fonts::Dialog());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -57,10 +63,15 @@ QString CTavikDlg::KeywordCaption()
     return QStringLiteral("キーワードで絞り込み");
 }
 
+QString CTavikDlg::ClearCaption()
+{
+    return QStringLiteral("キーワードを消去");
+}
+
 bool CTavikDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    bool ok = CreatePages();
+    bool ok = true;
     for (int i = 0; ok && i < kTabCount; ++i)
         ok = m_tabCtrl->InsertItem(i, TabCaption(i));
     m_tabCtrl->SetItemSize(QSize(400, 24));
@@ -76,7 +87,16 @@ void CTavikDlg::CreateKeywordField()
     m_keywordEdit->setObjectName(QString::number(kKeywordField));
     m_keywordEdit->setPlaceholderText(KeywordCaption());
     m_keywordEdit->setAccessibleName(KeywordCaption());
-    m_keywordEdit->setClearButtonEnabled(true);
+    // A clear button of our own: Qt's loads its picture through the image
+    // plugins at start. It shows only while there are words, as Qt's does,
+    // and tells assistive technology what it does.
+    QAction *clear = m_keywordEdit->addAction(Pictures::ClearIcon(), QLineEdit::TrailingPosition);
+    clear->setObjectName(QStringLiteral("clearKeywords"));
+    clear->setText(ClearCaption());
+    clear->setVisible(false);
+    connect(clear, &QAction::triggered, m_keywordEdit, &QLineEdit::clear);
+    connect(m_keywordEdit, &QLineEdit::textChanged, clear,
+            [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
     // As high as the manual button, from the last tab to the button, with
     // the gap that the template leaves between the manual and exit buttons.
     const QRect manual = GetDlgItem(kManualButton)->geometry();
@@ -110,25 +130,34 @@ void CTavikDlg::DoDataExchange(CDataExchange &dx)
     DDX_Control(dx, kTabControl, m_tabCtrl);
 }
 
-bool CTavikDlg::CreatePages()
+bool CTavikDlg::CreatePage(int index)
 {
-    if (!m_pageSubject.Create(this) || !m_pageOverall.Create(this) || !m_pageRecord.Create(this))
+    CDialog *page = Page(index);
+    if (!page)
         return false;
-    // All three lie over the tab's display area, one on top of the other.
-    const QRect area(QPoint(4, 36), m_pageRecord.size());
-    for (CDialog *page :
-         {static_cast<CDialog *>(&m_pageRecord), static_cast<CDialog *>(&m_pageSubject),
-          static_cast<CDialog *>(&m_pageOverall)})
-        page->setGeometry(area);
+    if (page->IsCreated())
+        return true;
+    if (!page->Create(this))
+        return false;
+    // Every page lies over the tab's display area (all three are the same
+    // size), and beneath the keyword field like the page made before it.
+    page->move(4, 36);
+    if (m_keywordEdit)
+        page->stackUnder(m_keywordEdit);
     return true;
 }
 
 void CTavikDlg::ShowPage(int index)
 {
+    // A page is made when it is first shown: the two pages behind the first
+    // tab cost the start nothing.
+    if (!CreatePage(index))
+        return;
     for (int i = 0; i < kTabCount; ++i) {
-        if (CDialog *page = Page(i))
-            page->setVisible(i == index);
+        if (i != index && Page(i)->IsCreated())
+            Page(i)->hide();
     }
+    Page(index)->show();
 }
 
 CDialog *CTavikDlg::Page(int index) const

@@ -44,10 +44,11 @@ public:
     // Opens a local file with the desktop's default program; replaceable in tests.
     static std::function<void(const QUrl &)> s_openUrl;
 
-    // Creates the subject, overall and record pages in that order and lays
-    // all three over the tab area; false when one fails.
-    bool CreatePages();
-    // Shows the page of tab `index` and hides the other two.
+    // Creates the page of tab `index` over the tab area unless it exists;
+    // false for an index without a tab or when the page cannot be made.
+    bool CreatePage(int index);
+    // Shows the page of tab `index`, created on its first showing, and
+    // hides the other two.
     void ShowPage(int index);
     // The page of a tab (created or not), or nullptr for an index without a tab.
     CDialog *Page(int index) const;
@@ -55,6 +56,8 @@ public:
     static QString TabCaption(int index);
     // The placeholder and accessible name of the keyword field.
     static QString KeywordCaption();
+    // The name of the keyword field's clear button.
+    static QString ClearCaption();
 
     void OnDrawItem(int id, int item, QPainter &painter, const QRect &rect,
                     const QString &text) override;

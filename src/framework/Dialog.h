@@ -60,6 +60,8 @@ public:
     // (nullptr for a top-level window), then runs OnInitDialog. A child
     // dialog is created hidden.
     bool Create(QWidget *parent);
+    // Whether Create has made the controls.
+    bool IsCreated() const { return m_created; }
     // Shows the dialog as a window and returns when EndDialog is called.
     int DoModal();
     void EndDialog(int result);

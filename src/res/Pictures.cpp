@@ -156,10 +156,10 @@ void PaintCaption(QPainter &painter, const QRectF &area, qreal pictureHeight, qr
            QFontMetricsF(painter.font()).horizontalAdvance(text) > area.width())
         painter.setFont(CaptionFont(--pixelSize));
     const QRectF ink = QFontMetricsF(painter.font()).tightBoundingRect(QStringLiteral("国"));
-    // A centred caption is placed by its width in the caption font itself.
+    // A centred caption is placed by its width as drawn.
     const qreal x =
         style.horizontal == Qt::AlignHCenter
-            ? area.center().x() - QFontMetricsF(CaptionFont(pixelSize)).horizontalAdvance(text) / 2
+            ? area.center().x() - QFontMetricsF(painter.font()).horizontalAdvance(text) / 2
             : area.left();
     const QPointF baseline(std::round(x), std::round(area.center().y() - ink.center().y()));
 
@@ -435,6 +435,41 @@ private:
     QIcon m_drawn;
 };
 
+// The keyword field's clear button: a grey disc with a white cross, drawn
+// at whatever size is asked for and only when the button first shows.
+class ClearIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal side = std::min(rect.width(), rect.height());
+        const QRectF disc(QPointF(rect.center()) - QPointF(side / 2 - 0.5, side / 2 - 0.5),
+                          QSizeF(side - 1, side - 1));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(mode == QIcon::Disabled ? QColor(0xb4, 0xb4, 0xb4)
+                          : mode == QIcon::Active ? QColor(0x22, 0x22, 0x22)
+                                                  : QColor(0x48, 0x48, 0x48));
+        painter->drawEllipse(disc);
+        const qreal arm = side * 0.2;
+        painter->setPen(
+            QPen(Qt::white, std::max<qreal>(1.5, side / 7), Qt::SolidLine, Qt::RoundCap));
+        painter->drawLine(disc.center() + QPointF(-arm, -arm), disc.center() + QPointF(arm, arm));
+        painter->drawLine(disc.center() + QPointF(-arm, arm), disc.center() + QPointF(arm, -arm));
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+    QIconEngine *clone() const override { return new ClearIconEngine(*this); }
+};
+
 } // namespace
 
 QSize Pictures::NativeSize(int picture)
@@ -479,6 +514,11 @@ void Pictures::Paint(QPainter &painter, int picture, const QRectF &rect)
 QIcon Pictures::AppIcon()
 {
     return QIcon(new LazyIconEngine);
+}
+
+QIcon Pictures::ClearIcon()
+{
+    return QIcon(new ClearIconEngine);
 }
 
 } // namespace tavik

@@ -33,6 +33,8 @@ public:
     static void Paint(QPainter &painter, int picture, const QRectF &rect);
     // Icon 128: square images 16, 24, 32, 48, 64, 128, 256.
     static QIcon AppIcon();
+    // The keyword field's clear button, drawn at any size when first shown.
+    static QIcon ClearIcon();
 };
 
 } // namespace tavik

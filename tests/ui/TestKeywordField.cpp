@@ -11,6 +11,8 @@
 #include "framework/TabControl.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -22,6 +24,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -122,6 +125,9 @@ private slots:
     void fullWidthInput();
     void keysInTheField();
     void hiddenPageFollowsWhenShown();
+    void pageMadeAfterTheWords_data();
+    void pageMadeAfterTheWords();
+    void clearButtonEmptiesTheField();
     void highlightStaysOutOfTheCopy();
 
 private:
@@ -147,17 +153,34 @@ private:
     // Boxes 1017 and on: ticked ones enabled, the others where some listed
     // remark carries their flag.
     void VerifyFacets(int tab, int boxes, int firstFlag, const Remarks &listed);
+    // The count, the five texts and the enabled boxes 1017 and on of a page.
+    QStringList State(int tab) const;
+    void NewWindow();
 
     std::unique_ptr<CTavikDlg> m_dlg;
 };
 
 void TestKeywordField::init()
 {
+    NewWindow();
+}
+
+void TestKeywordField::NewWindow()
+{
+    m_dlg.reset();
     m_dlg = std::make_unique<CTavikDlg>();
     QVERIFY(m_dlg->Create(nullptr));
     m_dlg->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
     QVERIFY(Field());
+}
+
+QStringList TestKeywordField::State(int tab) const
+{
+    const int boxes = tab == kOverallTab ? kQualities : kRecordItems;
+    return QStringList{Count(tab)}
+           << BoxTexts(tab)
+           << uitest::ButtonMask(Page(tab), kFirstItem, kFirstItem + boxes - 1, true);
 }
 
 void TestKeywordField::cleanup()
@@ -205,7 +228,6 @@ void TestKeywordField::sitsBesideTheTabs()
     QLineEdit *field = Field();
     QCOMPARE(field->placeholderText(), QStringLiteral("キーワードで絞り込み"));
     QCOMPARE(field->accessibleName(), QStringLiteral("キーワードで絞り込み"));
-    QVERIFY(field->isClearButtonEnabled());
     QVERIFY(field->text().isEmpty());
     const QRect manual = m_dlg->GetDlgItem(CTavikDlg::kManualButton)->geometry();
     auto *tabs = m_dlg->Item<tavik::TabControl>(CTavikDlg::kTabControl);
@@ -461,6 +483,80 @@ void TestKeywordField::hiddenPageFollowsWhenShown()
     ClickTab(kSubjectTab);
     ClickTab(kRecordTab);
     QCOMPARE(BoxTexts(kRecordTab), Window(expected, 1));
+}
+
+// The overall and record pages are made when first shown. One made after
+// the words were typed lists what one made before them lists, and follows
+// the same clicks in the same way.
+void TestKeywordField::pageMadeAfterTheWords_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addRow("overall page") << kOverallTab << QList<int>{1003, 1017, 1006};
+    QTest::addRow("record page") << kRecordTab << QList<int>{1017, 1020, 1017};
+}
+
+void TestKeywordField::pageMadeAfterTheWords()
+{
+    QFETCH(int, tab);
+    QFETCH(QList<int>, clicks);
+    const QString words = QStringLiteral("学級");
+
+    QVERIFY(!Page(tab)->findChild<QPlainTextEdit *>());
+    Commit(words);
+    ClickTab(tab);
+    QList<QStringList> madeAfter{State(tab)};
+    for (int id : clicks) {
+        Click(Control(tab, id));
+        madeAfter << State(tab);
+    }
+
+    NewWindow();
+    ClickTab(tab);
+    ClickTab(kSubjectTab);
+    Commit(words);
+    ClickTab(tab);
+    QList<QStringList> madeBefore{State(tab)};
+    for (int id : clicks) {
+        Click(Control(tab, id));
+        madeBefore << State(tab);
+    }
+    QCOMPARE(madeAfter, madeBefore);
+    // The clicks listed something, so the comparison says something.
+    QVERIFY(madeBefore.last().at(1) != QString());
+}
+
+// The clear button shows only while there are words; pressing it empties
+// the field and the list is the one without words again.
+void TestKeywordField::clearButtonEmptiesTheField()
+{
+    Click(Control(kSubjectTab, kMathematicsButton));
+    const QStringList without = BoxTexts(kSubjectTab);
+    auto *clear = Field()->findChild<QAction *>(QStringLiteral("clearKeywords"));
+    QVERIFY(clear);
+    QCOMPARE(clear->text(), CTavikDlg::ClearCaption());
+    QVERIFY(!clear->isVisible());
+
+    Commit(QStringLiteral("グラフ"));
+    QVERIFY(clear->isVisible());
+    QVERIFY(BoxTexts(kSubjectTab) != without);
+    // The button on the field is a push button named after what it does.
+    QToolButton *button = nullptr;
+    for (QToolButton *candidate : Field()->findChildren<QToolButton *>()) {
+        if (candidate->defaultAction() == clear)
+            button = candidate;
+    }
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), CTavikDlg::ClearCaption());
+
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QVERIFY(Field()->text().isEmpty());
+    QVERIFY(!clear->isVisible());
+    QCOMPARE(BoxTexts(kSubjectTab), without);
 }
 
 // Every occurrence of each word is highlighted in the boxes; the text and

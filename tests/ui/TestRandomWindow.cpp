@@ -678,6 +678,10 @@ void TestRandomWindow::cleanup()
 
 void TestRandomWindow::FindControls()
 {
+    // The controls of every page are looked up once, so the two pages that
+    // are otherwise made on their first showing are made now; nothing shows.
+    for (int tab = 0; tab < kTabCount; ++tab)
+        QVERIFY(m_dlg->CreatePage(tab));
     auto *tabs = Find<TabControl>(m_dlg.get(), CTavikDlg::kTabControl);
     QVERIFY(tabs);
     m_tabBar = tabs->Bar();

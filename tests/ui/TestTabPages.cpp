@@ -162,17 +162,32 @@ void TestTabPages::tabShowsItsPage()
 
 void TestTabPages::pagesShareOneRectangle()
 {
-    // Created in the order subject, overall, record, as children of the window.
-    QStringList order;
-    for (CDialog *page : m_dlg->findChildren<CDialog *>(Qt::FindDirectChildrenOnly))
-        order << page->objectName();
-    QCOMPARE(order, (QStringList{"133", "140", "129"}));
+    // The first page is made with the window, the others when first shown,
+    // each as a child of the window beneath the keyword field.
+    const auto pages = [this] {
+        QStringList order;
+        for (CDialog *page : m_dlg->findChildren<CDialog *>(Qt::FindDirectChildrenOnly))
+            order << page->objectName();
+        return order;
+    };
+    QCOMPARE(pages(), QStringList{"133"});
+    SelectTab(2);
+    SelectTab(0);
+    QCOMPARE(pages(), (QStringList{"133", "129"}));
+    SelectTab(1);
+    QCOMPARE(pages(), (QStringList{"133", "129", "140"}));
 
     const tavik::DialogTemplate &record = tavik::Templates::Get(tavik::Templates::kRecordPage);
     const QRect area(QPoint(4, 36),
                      QSize(tavik::DuToPixelsX(record.width), tavik::DuToPixelsY(record.height)));
-    for (int i = 0; i < CTavikDlg::kTabCount; ++i)
+    const QObjectList stack = m_dlg->children();
+    const qsizetype field =
+        stack.indexOf(m_dlg->findChild<QWidget *>(QString::number(CTavikDlg::kKeywordField)));
+    QVERIFY(field >= 0);
+    for (int i = 0; i < CTavikDlg::kTabCount; ++i) {
         QCOMPARE(m_dlg->Page(i)->geometry(), area);
+        QVERIFY(stack.indexOf(m_dlg->Page(i)) < field);
+    }
 }
 
 void TestTabPages::hiddenPagesKeepTheirState()

@@ -81,6 +81,10 @@ void TestWindowAccessibility::init()
     QVERIFY(m_dlg->Create(nullptr));
     m_dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    // The second and third pages are made when first shown; every page is
+    // shown once here, so that all controls are there to be asked.
+    for (int i : {1, 2, 0})
+        m_dlg->ShowPage(i);
 }
 
 void TestWindowAccessibility::cleanup()
