@@ -28,15 +28,29 @@ QFont Fonts::Sentence()
     return font;
 }
 
-QStringList Fonts::Installed(const QStringList &families)
+namespace {
+
+const QStringList &InstalledFamilies()
 {
     static const QStringList installed = QFontDatabase::families();
+    return installed;
+}
+
+} // namespace
+
+QStringList Fonts::Installed(const QStringList &families)
+{
     QStringList result;
     for (const QString &family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive))
+        if (IsInstalled(family))
             result << family;
     }
     return result.isEmpty() ? families : result;
+}
+
+bool Fonts::IsInstalled(const QString &family)
+{
+    return InstalledFamilies().contains(family, Qt::CaseInsensitive);
 }
 
 QFont Fonts::Note()

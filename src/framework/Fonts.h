@@ -21,6 +21,8 @@ public:
     // is. A family that is not installed costs a search through the system's
     // fallback fonts for every size and script that asks for it.
     static QStringList Installed(const QStringList &families);
+    // Whether the family is installed (asked of the list read once).
+    static bool IsInstalled(const QString &family);
 };
 
 } // namespace tavik

@@ -3,7 +3,6 @@
 #include "framework/Fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QIconEngine>
 #include <QImage>
@@ -120,7 +119,7 @@ QStringList CaptionFamilies()
 // captions keep the fallbacks.
 QFont::StyleStrategy CaptionStrategy()
 {
-    static const bool installed = QFontDatabase::hasFamily(CaptionFamilies().first());
+    static const bool installed = Fonts::IsInstalled(CaptionFamilies().first());
     return installed ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging)
                      : QFont::PreferAntialias;
 }
