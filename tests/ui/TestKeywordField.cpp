@@ -502,25 +502,26 @@ void TestKeywordField::pageMadeAfterTheWords()
     QFETCH(QList<int>, clicks);
     const QString words = QStringLiteral("学級");
 
+    // The page's state after showing it and after each click.
+    const auto follow = [&] {
+        ClickTab(tab);
+        QList<QStringList> states{State(tab)};
+        for (int id : clicks) {
+            Click(Control(tab, id));
+            states << State(tab);
+        }
+        return states;
+    };
+
     QVERIFY(!Page(tab)->findChild<QPlainTextEdit *>());
     Commit(words);
-    ClickTab(tab);
-    QList<QStringList> madeAfter{State(tab)};
-    for (int id : clicks) {
-        Click(Control(tab, id));
-        madeAfter << State(tab);
-    }
+    const QList<QStringList> madeAfter = follow();
 
     NewWindow();
     ClickTab(tab);
     ClickTab(kSubjectTab);
     Commit(words);
-    ClickTab(tab);
-    QList<QStringList> madeBefore{State(tab)};
-    for (int id : clicks) {
-        Click(Control(tab, id));
-        madeBefore << State(tab);
-    }
+    const QList<QStringList> madeBefore = follow();
     QCOMPARE(madeAfter, madeBefore);
     // The clicks listed something, so the comparison says something.
     QVERIFY(madeBefore.last().at(1) != QString());
