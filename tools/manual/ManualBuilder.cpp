@@ -513,6 +513,9 @@ bool ManualBuilder::Build(const QString &sourcePath, const QString &pdfPath, con
         qWarning("manual: cannot write %s", qPrintable(pdfPath));
         return false;
     }
+    // The pictures are screens of flat colour and small text: stored without
+    // loss they stay sharp when zoomed, where JPEG would blur their edges.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     PaintPages(document, writer, painter);
     return painter.end();
 }
