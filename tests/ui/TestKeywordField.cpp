@@ -37,12 +37,11 @@ using tavik::CTavikDlg;
 namespace {
 
 using uitest::kBoxCount;
-
 using uitest::kFirstBox;
+using uitest::kOverallTab;
+using uitest::kRecordTab;
+using uitest::kSubjectTab;
 
-constexpr int kSubjectTab = 0;
-constexpr int kOverallTab = 1;
-constexpr int kRecordTab = 2;
 constexpr int kFirstItem = 1017;
 constexpr int kRecordItems = 16;
 constexpr int kQualities = 5;

@@ -98,9 +98,9 @@ constexpr int kRecentActions = 8;
 constexpr int kStepsPerPaint = 50;
 
 constexpr int kTabCount = 3;
-constexpr int kSubjectTab = 0;
-constexpr int kOverallTab = 1;
-constexpr int kRecordTab = 2;
+using uitest::kOverallTab;
+using uitest::kRecordTab;
+using uitest::kSubjectTab;
 
 constexpr int kPageSize = 5;
 constexpr int kHeaderLabel = 1034;

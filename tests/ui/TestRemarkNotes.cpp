@@ -29,10 +29,9 @@ using tavik::EditControl;
 namespace {
 
 using uitest::kBoxCount;
-
 using uitest::kFirstBox;
+using uitest::kRecordTab;
 
-constexpr int kRecordTab = 2;
 // 明朗・快活: a list long enough to scroll.
 constexpr int kItem = 1017;
 

@@ -23,6 +23,11 @@ namespace uitest {
 constexpr int kFirstBox = 1037;
 constexpr int kBoxCount = 5;
 
+// The main window's tabs, left to right.
+constexpr int kSubjectTab = 0;
+constexpr int kOverallTab = 1;
+constexpr int kRecordTab = 2;
+
 // The control `id` of a dialog, looked for among its own children only.
 template <typename T = QWidget> T *Control(const QWidget *dialog, int id)
 {
