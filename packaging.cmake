@@ -10,7 +10,7 @@ install(CODE "
     file(CREATE_LINK ../${TAVIK_APP_DIR}/tavik \"\${bin}/tavik\" SYMBOLIC)
     message(STATUS \"Installing: \${bin}/tavik -> ../${TAVIK_APP_DIR}/tavik\")
 ")
-install(FILES src/res/tavik.desktop DESTINATION share/applications)
+install(FILES packaging/tavik.desktop DESTINATION share/applications)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons/hicolor)
 install(FILES packaging/org.example.tavik.metainfo.xml DESTINATION share/metainfo)
 

@@ -4,15 +4,15 @@
 // bare text assignments of the same texts into the same five boxes, the
 // keyword filter against a plain search without folding. Run by
 // bench/interaction, which prints the medians and their ratios.
-#include "app/TavikDlg.h"
-#include "common/Catalogues.h"
-#include "common/KeywordFilter.h"
-#include "common/PageDialog.h"
+#include "windows/app/TavikDlg.h"
+#include "core/Catalogues.h"
+#include "core/KeywordFilter.h"
+#include "windows/common/PageDialog.h"
 #include "framework/TabControl.h"
-#include "overall/OverallSelection.h"
-#include "record/RecordMatching.h"
-#include "subject/SubjectLookup.h"
-#include "subject/TopicTables.h"
+#include "core/overall/OverallSelection.h"
+#include "core/record/RecordMatching.h"
+#include "core/subject/SubjectLookup.h"
+#include "core/topics/TopicTables.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

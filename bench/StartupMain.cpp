@@ -1,7 +1,7 @@
 // tavik-bench-startup: the program's real main window, created and shown;
 // the process ends at its first painted frame.
 #include "FirstPaintExit.h"
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/TavikApp.h"
+#include "windows/app/TavikApp.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // The built-in catalogues must give the teacher something under every
 // choice the window offers: each sub-topic cell, each radio, each quality
 // and each item, and enough pairs of record items together.
-#include "common/Catalogues.h"
-#include "subject/TopicTables.h"
+#include "core/Catalogues.h"
+#include "core/topics/TopicTables.h"
 
 #include <QtTest>
 

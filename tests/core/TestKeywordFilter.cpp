@@ -1,4 +1,4 @@
-#include "common/KeywordFilter.h"
+#include "core/KeywordFilter.h"
 
 #include <QtTest>
 

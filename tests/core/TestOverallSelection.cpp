@@ -1,4 +1,4 @@
-#include "overall/OverallSelection.h"
+#include "core/overall/OverallSelection.h"
 
 #include <QtTest>
 

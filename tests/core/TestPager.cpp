@@ -1,4 +1,4 @@
-#include "common/Pager.h"
+#include "core/Pager.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "record/RecordMatching.h"
+#include "core/record/RecordMatching.h"
 
 #include <QtTest>
 

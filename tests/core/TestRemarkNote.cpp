@@ -1,4 +1,4 @@
-#include "common/RemarkNote.h"
+#include "core/RemarkNote.h"
 
 #include <QtTest>
 

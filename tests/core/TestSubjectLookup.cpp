@@ -1,4 +1,4 @@
-#include "subject/SubjectLookup.h"
+#include "core/subject/SubjectLookup.h"
 
 #include <QtTest>
 

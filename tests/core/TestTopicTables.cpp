@@ -1,4 +1,4 @@
-#include "subject/TopicTables.h"
+#include "core/topics/TopicTables.h"
 
 #include <QtTest>
 

@@ -6,8 +6,8 @@
 // case-insensitive search: the catalogues hold no full-width Latin letters,
 // digits or symbols, so a full-width word finds what its ASCII form finds.
 #include "UiTest.h"
-#include "app/TavikDlg.h"
-#include "common/Catalogues.h"
+#include "windows/app/TavikDlg.h"
+#include "core/Catalogues.h"
 #include "framework/TabControl.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // the keys that must not close it, the ways that end it and the manual
 // button, which opens the manual once however it is pressed.
 #include "UiTest.h"
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 #include "framework/TabControl.h"
 
 #include <QAccessible>

@@ -3,7 +3,7 @@
 // ticked and enabled, the return to the first entry, the swallowed keys and
 // the colours of the blocks.
 #include "UiTest.h"
-#include "overall/DlgTabTsuchi.h"
+#include "windows/overall/DlgTabTsuchi.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The pictures are drawn in code; these tests render them at the native size
 // and at twice that size and check the colours that make up each style.
-#include "res/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QIcon>
 #include <QImage>

@@ -13,10 +13,10 @@
 // start and in every failure, with the step and the last actions, so that
 // TAVIK_SEED=<seed> replays a failure step for step.
 #include "UiTest.h"
-#include "app/TavikDlg.h"
-#include "common/Catalogues.h"
+#include "windows/app/TavikDlg.h"
+#include "core/Catalogues.h"
 #include "framework/TabControl.h"
-#include "subject/TopicTables.h"
+#include "core/topics/TopicTables.h"
 
 #include <QAbstractButton>
 #include <QApplication>

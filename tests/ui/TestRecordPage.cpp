@@ -3,7 +3,7 @@
 // the empty list when nothing is ticked, the clear-all button, the swallowed
 // keys and the colours.
 #include "UiTest.h"
-#include "record/DlgTabShido.h"
+#include "windows/record/DlgTabShido.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -4,7 +4,7 @@
 // are real ones, by key or by the box's own menu, read back from the
 // clipboard.
 #include "UiTest.h"
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 #include "framework/EditControl.h"
 #include "framework/TabControl.h"
 

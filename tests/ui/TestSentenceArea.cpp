@@ -3,10 +3,10 @@
 // with keys, scroll actions, the thumb and the wheel, clicks the page and
 // double-clicks a sentence box.
 #include "UiTest.h"
-#include "common/MatchList.h"
-#include "common/PageDialog.h"
+#include "core/MatchList.h"
+#include "windows/common/PageDialog.h"
 #include "framework/DataExchange.h"
-#include "res/Templates.h"
+#include "windows/templates/Templates.h"
 
 #include <QApplication>
 #include <QClipboard>

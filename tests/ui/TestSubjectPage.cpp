@@ -4,10 +4,10 @@
 // radios, subject buttons and sub-topic radios, chooses main topics, scrolls,
 // moves the pointer and presses keys, and checks what the teacher sees.
 #include "UiTest.h"
-#include "common/Pager.h"
-#include "subject/DlgKyokaSugaku.h"
-#include "subject/DlgTabKyoka.h"
-#include "subject/SubjectLookup.h"
+#include "core/Pager.h"
+#include "windows/subject/DlgKyokaSugaku.h"
+#include "windows/subject/DlgTabKyoka.h"
+#include "core/subject/SubjectLookup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // the pages lie, that a hidden page keeps what the teacher chose, and that
 // Backspace, Enter and Escape on a page neither change it nor end the program.
 #include "UiTest.h"
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 #include "framework/TabControl.h"
-#include "res/Templates.h"
+#include "windows/templates/Templates.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // must die with the number on its standard error.
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
-#include "res/Templates.h"
+#include "windows/templates/Templates.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 // button through its accessible action does what a click does (the manual
 // button's press is tested with its clicks).
 #include "UiTest.h"
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 #include "framework/CheckBox.h"
 #include "framework/PictureControl.h"
 #include "framework/RadioButton.h"
 #include "framework/TabControl.h"
-#include "subject/DlgKyokaPanel.h"
+#include "windows/subject/DlgKyokaPanel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -4,7 +4,7 @@
 // receiver, as the window system delivers it, and the test checks the page
 // shown, the first entry and the main-topic choice.
 #include "UiTest.h"
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 #include "framework/PictureControl.h"
 #include "framework/TabControl.h"
 

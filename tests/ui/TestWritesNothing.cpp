@@ -4,7 +4,7 @@
 // would (clicks on every page, scrolling, a double-click and a copy), and
 // afterwards nothing at all may have appeared there: no file, no folder.
 #include "UiTest.h"
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 #include "framework/TabControl.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "CatalogueParser.h"
 
-#include "subject/TopicTables.h"
+#include "core/topics/TopicTables.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // tavik-icons DIR
 // Writes the program's icon as DIR/<size>x<size>/apps/tavik.png for every
 // size it is drawn at, in the layout of the desktop's icon theme.
-#include "res/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ManualBuilder.h"
 
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 #include "framework/PictureControl.h"
 #include "framework/TabControl.h"
 

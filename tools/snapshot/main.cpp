@@ -3,7 +3,7 @@
 // set up as for the manual's picture SHOT (start, subject, overall, record,
 // copy, keyword); used to look at the window.
 #include "ManualBuilder.h"
-#include "app/TavikDlg.h"
+#include "windows/app/TavikDlg.h"
 #include "framework/TabControl.h"
 
 #include <QApplication>

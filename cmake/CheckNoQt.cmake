@@ -1,0 +1,18 @@
+# Fails when one of the files given after -P includes a Qt header.
+# Usage: cmake -DSTAMP=file -P CheckNoQt.cmake FILE...
+set(faults "")
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 0 ${last})
+    set(file "${CMAKE_ARGV${i}}")
+    if(NOT file MATCHES "\\.(h|cpp)$")
+        continue()
+    endif()
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt|Qt)")
+    foreach(line IN LISTS lines)
+        string(APPEND faults "${file}: a core file includes Qt: ${line}\n")
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "${faults}")
+endif()
+file(TOUCH "${STAMP}")

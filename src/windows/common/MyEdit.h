@@ -1,0 +1,68 @@
+// A sentence box: a read-only multi-line edit in which a double-click
+// selects the whole text, so that one Ctrl+C copies the sentence. Japanese
+// has no spaces between words, so the edit's own double-click would select
+// an arbitrary run of characters.
+//
+// The box also shows, under its text, the length of its remark and whether
+// the remark was copied whole during this run; it tells assistive
+// technology the same as its description. The words of the keyword field
+// are highlighted where they occur, without touching the text.
+#pragma once
+
+#include "core/Catalogue.h"
+#include "core/KeywordFilter.h"
+
+#include <QColor>
+#include <QObject>
+
+class QContextMenuEvent;
+class QPlainTextEdit;
+
+namespace tavik {
+
+class EditControl;
+class UsedRemarks;
+
+class CMyEdit : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QColor kHighlightColor{255, 238, 150};
+
+    CMyEdit() = default;
+    // Attaches to an edit control; a box is attached once.
+    void Attach(QPlainTextEdit *edit);
+    QPlainTextEdit *Edit() const { return m_edit; }
+
+    // Where a remark copied whole is marked, and asked whether the remark
+    // shown was; without a set nothing is marked.
+    void SetUsedRemarks(UsedRemarks *used) { m_used = used; }
+
+    // Shows a remark of a catalogue (nullptr: an empty box) with every
+    // occurrence of the words highlighted.
+    void ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Words &words);
+    void SetWindowText(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void OnLButtonDblClk(QEvent *event);
+    void OnContextMenu(const QContextMenuEvent *event);
+    // After a copy: a remark copied whole is used from now on.
+    void OnCopy();
+    bool IsAllSelected() const;
+    void SetText(const QString &text);
+    // `text` is the box's text.
+    void Highlight(const QString &text, const KeywordFilter::Words &words);
+    void UpdateNote(const QString &text);
+
+    QPlainTextEdit *m_edit = nullptr;
+    EditControl *m_control = nullptr;
+    UsedRemarks *m_used = nullptr;
+    const CatalogueEntry *m_remark = nullptr;
+    bool m_highlighted = false;
+};
+
+} // namespace tavik

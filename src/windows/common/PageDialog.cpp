@@ -1,0 +1,157 @@
+#include "PageDialog.h"
+
+#include "core/Pager.h"
+#include "framework/DataExchange.h"
+#include "framework/Fonts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace tavik {
+
+// The scroll bar reports the codes that the pager computes with.
+static_assert(Pager::LineUp == CDialog::SB_LINEUP && Pager::LineDown == CDialog::SB_LINEDOWN &&
+              Pager::PageUp == CDialog::SB_PAGEUP && Pager::PageDown == CDialog::SB_PAGEDOWN &&
+              Pager::ThumbPosition == CDialog::SB_THUMBPOSITION &&
+              Pager::ThumbTrack == CDialog::SB_THUMBTRACK && Pager::Top == CDialog::SB_TOP &&
+              Pager::Bottom == CDialog::SB_BOTTOM);
+
+CPageDialog::CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor)
+    : CDialog(dialogTemplate), m_panelColor(panelColor)
+{}
+
+int CPageDialog::ShowMatchList(const MatchList &list, int start)
+{
+    m_list = &list;
+    m_listWords = m_words;
+    const PagerView view = Pager::Show(list.Count(), start);
+    m_scrollBar->setRange(0, view.rangeMax);
+    m_scrollBar->setEnabled(view.enabled);
+    m_scrollBar->setValue(view.first);
+    ClearSentenceBoxes();
+    Item<QLabel>(kCountLabel)->setText(QStringView(Pager::CountText(list.Count())).toString());
+    for (int k = 0; k < kBoxCount && k < list.Count(); ++k)
+        m_edit[k].ShowRemark(&list.Entry(view.first + k), m_words);
+    return view.first;
+}
+
+void CPageDialog::ShowEntries(int first)
+{
+    const int count = m_list ? m_list->Count() : 0;
+    for (int k = 0; k < kBoxCount; ++k) {
+        const int entry = Pager::EntryForBox(first, k, count);
+        m_edit[k].ShowRemark(entry < 0 ? nullptr : &m_list->Entry(entry), m_words);
+    }
+}
+
+void CPageDialog::ClearSentenceBoxes()
+{
+    for (CMyEdit &edit : m_edit)
+        edit.SetWindowText(QString());
+}
+
+void CPageDialog::ShowNoMatches()
+{
+    m_listWords = m_words;
+    ClearSentenceBoxes();
+    m_scrollBar->setRange(0, 0);
+    m_scrollBar->setEnabled(false);
+    Item<QLabel>(kCountLabel)->setText(QStringView(Pager::CountText(0)).toString());
+}
+
+void CPageDialog::OnVScroll(int code, int thumbPosition, QWidget *)
+{
+    if (code >= Pager::LineUp && code <= Pager::Bottom)
+        m_scrollBar->setValue(
+            Pager::Scroll(code, m_scrollBar->value(), m_scrollBar->maximum(), thumbPosition));
+    const int first = m_scrollBar->value();
+    OnFirstEntryChanged(first);
+    ShowEntries(first);
+}
+
+void CPageDialog::ExchangeSentenceArea(CDataExchange &dx)
+{
+    DDX_Control(dx, kScrollBar, m_scrollBar);
+    for (int k = 0; k < kBoxCount; ++k) {
+        QPlainTextEdit *edit = nullptr;
+        DDX_Control(dx, kFirstBox + k, edit);
+        m_edit[k].Attach(edit);
+    }
+}
+
+void CPageDialog::InitSentenceArea()
+{
+    m_scrollBar->setPageStep(Pager::kPageSize);
+    m_fontSentence = Fonts::Sentence();
+    for (CMyEdit &edit : m_edit) {
+        if (edit.Edit())
+            edit.Edit()->setFont(m_fontSentence);
+    }
+}
+
+CtlColor CPageDialog::SentenceAreaColor(QWidget *control, CtlColor color) const
+{
+    const int id = control->objectName().toInt();
+    if (id == kHeaderLabel || id == kCountLabel || id == kCountCaption)
+        color = {Qt::white, kHeaderColor, kHeaderColor};
+    if (id >= kFirstBox && id < kFirstBox + kBoxCount && qobject_cast<QPlainTextEdit *>(control))
+        color = {color.text, Qt::white, Qt::white};
+    return color;
+}
+
+void CPageDialog::PaintPanelAndHeader(QPainter &painter) const
+{
+    painter.fillRect(QRect(0, 0, 284, 630), m_panelColor);
+    painter.fillRect(QRect(291, 8, 690, 22), kHeaderColor);
+}
+
+bool CPageDialog::PreTranslateMessage(QKeyEvent *event)
+{
+    return IsBackEnterEscape(event);
+}
+
+bool CPageDialog::OnMouseWheel(int delta)
+{
+    if (m_scrollBar->isEnabled())
+        OnVScroll(Pager::WheelCode(delta), 0, m_scrollBar);
+    return true;
+}
+
+void CPageDialog::OnLButtonDown()
+{
+    m_scrollBar->setFocus(Qt::MouseFocusReason);
+}
+
+void CPageDialog::OnFirstEntryChanged(int) {}
+
+void CPageDialog::SetKeywords(const KeywordFilter::Words &words)
+{
+    m_words = words;
+    if (isVisible() && m_words != m_listWords)
+        OnKeywordsChanged();
+}
+
+void CPageDialog::SetUsedRemarks(UsedRemarks *used)
+{
+    for (CMyEdit &edit : m_edit)
+        edit.SetUsedRemarks(used);
+}
+
+void CPageDialog::OnKeywordsChanged()
+{
+    m_listWords = m_words;
+    if (m_list)
+        ShowEntries(m_scrollBar->value());
+}
+
+void CPageDialog::showEvent(QShowEvent *event)
+{
+    CDialog::showEvent(event);
+    if (m_words != m_listWords)
+        OnKeywordsChanged();
+}
+
+} // namespace tavik

@@ -1,0 +1,92 @@
+// What the three tab pages share: the sentence area on the right (five
+// sentence boxes, the count label, the scroll bar), the pager that shows a
+// match list in it, the painted left column and header band, and the key
+// filter that keeps Backspace, Enter and Escape from doing anything.
+//
+// The words of the main window's keyword field reach every page. Each
+// page's rebuild ends by keeping the entries that contain every word (no
+// words keep everything); the shown page rebuilds when the words change,
+// a hidden one when it is next shown.
+#pragma once
+
+#include "core/KeywordFilter.h"
+#include "core/MatchList.h"
+#include "MyEdit.h"
+#include "framework/Dialog.h"
+
+#include <QColor>
+#include <QFont>
+
+class QScrollBar;
+
+namespace tavik {
+
+class CPageDialog : public CDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kFirstBox = 1037;
+    static constexpr int kBoxCount = 5;
+    static constexpr int kHeaderLabel = 1034;
+    static constexpr int kCountLabel = 1035;
+    static constexpr int kCountCaption = 1036;
+    static constexpr int kScrollBar = 1033;
+    static inline const QColor kHeaderColor{51, 51, 51};
+
+    CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor);
+
+    // Shows a newly built list from entry `start` (moved up so that the last
+    // window is full); returns the first entry used. The list must stay
+    // alive and unchanged until the next call.
+    int ShowMatchList(const MatchList &list, int start);
+    void ShowEntries(int first);
+    void ClearSentenceBoxes();
+    // Empty boxes, "0 件", scroll bar disabled; the match list stays as it was.
+    void ShowNoMatches();
+
+    void OnVScroll(int code, int thumbPosition, QWidget *scrollBar) override;
+
+    // The folded words of the keyword field.
+    void SetKeywords(const KeywordFilter::Words &words);
+    const KeywordFilter::Words &Keywords() const { return m_words; }
+    // The main window's set of remarks copied whole.
+    void SetUsedRemarks(UsedRemarks *used);
+
+protected:
+    // Binds the scroll bar and attaches the sentence boxes; from DoDataExchange.
+    void ExchangeSentenceArea(CDataExchange &dx);
+    // Creates the sentence font and sets it on the boxes; from OnInitDialog.
+    void InitSentenceArea();
+    // The header labels in white on the band, the sentence boxes white.
+    CtlColor SentenceAreaColor(QWidget *control, CtlColor color) const;
+    // The left column in the page's colour and the header band.
+    void PaintPanelAndHeader(QPainter &painter) const;
+
+    bool PreTranslateMessage(QKeyEvent *event) override;
+    bool OnMouseWheel(int delta) override;
+    void OnLButtonDown() override;
+    // The first entry shown changed by scrolling.
+    virtual void OnFirstEntryChanged(int first);
+    // The words changed while the page is shown, or changed while it was
+    // hidden and it is shown now. By default the boxes show the same
+    // entries with the new words highlighted; a page rebuilds its list.
+    virtual void OnKeywordsChanged();
+    // The last step of every rebuild: the entries that contain every word.
+    void KeepKeywordMatches(MatchList &list) const { KeywordFilter::Keep(list, m_words); }
+
+    void showEvent(QShowEvent *event) override;
+
+    QColor m_panelColor;
+    QScrollBar *m_scrollBar = nullptr;
+    CMyEdit m_edit[kBoxCount];
+    QFont m_fontSentence;
+
+private:
+    const MatchList *m_list = nullptr;
+    KeywordFilter::Words m_words;
+    // The words that the list on show was built with.
+    KeywordFilter::Words m_listWords;
+};
+
+} // namespace tavik

@@ -1,0 +1,77 @@
+// The page of the second tab, "総合所見文例　": eleven radios in one group
+// (three targets, eight aspects), five quality boxes that narrow a target's
+// list, and the sentence area.
+//
+// Every click reads the controls into the members, rebuilds the match list
+// with OverallSelection and shows it from its first entry; a quality click
+// then enables only the boxes that can still narrow the list. Before any
+// radio is clicked, words in the keyword field alone decide: the page lists
+// every remark that contains them.
+#pragma once
+
+#include "core/Catalogues.h"
+#include "core/MatchList.h"
+#include "windows/common/PageDialog.h"
+#include "core/overall/OverallSelection.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <array>
+#include <string>
+
+namespace tavik {
+
+class CDlgTabTsuchi : public CPageDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kFirstRadio = 1003;
+    static constexpr int kLastTarget = 1005;
+    static constexpr int kLastRadio = 1013;
+    static constexpr int kFirstQuality = 1017;
+    static constexpr int kQualityCount = OverallSelection::kQualityCount;
+    static inline const QColor kPanelColor{236, 255, 196};
+    static inline const QColor kTargetColor{206, 237, 160};
+
+    // The compiled-in catalogue by default; tests hand in fixtures.
+    explicit CDlgTabTsuchi(Catalogue catalogue = Catalogues::Overall());
+    ~CDlgTabTsuchi() override;
+
+    CtlColor OnCtlColor(QWidget *control) override;
+
+protected:
+    void DoDataExchange(CDataExchange &dx) override;
+    bool OnInitDialog() override;
+    void OnCommand(int id, int code) override;
+    void OnPaint(QPainter &painter) override;
+    void OnKeywordsChanged() override;
+
+private:
+    void MakeQualityPattern();
+    void RebuildMatches();
+    void UpdateQualityBoxes();
+    void EnableQualityBoxes(bool enable);
+    void UncheckQualityBoxes();
+    void OnTargetClicked();
+    void OnAspectClicked();
+    void OnQualityClicked();
+
+    QColor m_brushPanel;
+    QColor m_brushTarget;
+    QFont m_fontItem;
+
+    // The overall catalogue; the order of every match list.
+    Catalogue m_catalogue;
+    // The radio among 1003 to 1013 in identifier order, -1 for none: none at
+    // start, and no list is built until the first click.
+    int m_nRadio = -1;
+    std::array<int, kQualityCount> m_nQualityCheck{};
+    // Character q is '1' where quality box 1017 + q is ticked.
+    std::u16string m_strQuality;
+    // Texts, flag codes and count of the current matches.
+    MatchList m_matchList;
+};
+
+} // namespace tavik

@@ -1,0 +1,259 @@
+#include "DlgKyokaPanel.h"
+
+#include "core/topics/TopicTables.h"
+#include "framework/DataExchange.h"
+#include "framework/Fonts.h"
+#include "windows/templates/Templates.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <vector>
+
+namespace tavik {
+
+namespace {
+
+const QColor kBackgroundColor(221, 238, 255);
+const QColor kLabelColor(127, 157, 185);
+const QColor kHoverColor(230, 230, 230);
+
+QString ToQString(std::u16string_view text)
+{
+    return QStringView(text).toString();
+}
+
+} // namespace
+
+CDlgKyokaPanel::CDlgKyokaPanel(int templateId, int subject)
+    : CDialog(Templates::Get(templateId)), m_subject(subject)
+{}
+
+CDlgKyokaPanel::~CDlgKyokaPanel() = default;
+
+bool CDlgKyokaPanel::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // m_nGrade is still 0 here: the first-year list (Japanese and English
+    // have one list for every grade).
+    AppendTopics(m_nGrade);
+    m_nSubTopic = -1;
+    m_nTopic = 0;
+    UpdateData(false);
+    CreateBrushesAndFont();
+    m_nHover = 0;
+    return true;
+}
+
+void CDlgKyokaPanel::DoDataExchange(CDataExchange &dx)
+{
+    DDX_CBIndex(dx, kTopicCombo, m_nTopic);
+    DDX_Radio(dx, kFirstSubTopic, m_nSubTopic);
+}
+
+bool CDlgKyokaPanel::PreTranslateMessage(QKeyEvent *event)
+{
+    return IsBackEnterEscape(event);
+}
+
+void CDlgKyokaPanel::OnCommand(int id, int code)
+{
+    if (id == kTopicCombo && code == CBN_SELCHANGE)
+        OnCbnSelchangeTopic();
+    else if (IsSubTopicRadio(id) && code == BN_CLICKED)
+        OnBnClickedSubTopic();
+    else
+        CDialog::OnCommand(id, code);
+}
+
+void CDlgKyokaPanel::OnCbnSelchangeTopic()
+{
+    UpdateData(true);
+    if (m_nTopic <= 0) {
+        OnPromptChosen();
+    } else {
+        m_nSubTopic = -1;
+        UpdateData(false);
+        const int gradeOrField = GradeOrField();
+        if (gradeOrField < 0 || gradeOrField >= TopicTables::kGradeCount) {
+            UpdateData(true);
+        } else {
+            if (const MainTopic *topic = TopicTables::Find(m_subject, gradeOrField, m_nTopic)) {
+                SetSubTopics(topic->subTopics);
+                // A topic with one sub-topic has nothing left to choose.
+                if (TopicTables::IsSingleItem(m_subject, gradeOrField, m_nTopic)) {
+                    m_nSubTopic = 0;
+                    UpdateData(false);
+                }
+            }
+            SendRefresh();
+            UpdateData(true);
+        }
+    }
+    // Keeps the arrow keys and the wheel from changing the topic by accident.
+    GetDlgItem(kTopicLabel)->setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgKyokaPanel::OnPromptChosen()
+{
+    ResetSelection();
+    SendRefresh();
+}
+
+void CDlgKyokaPanel::OnBnClickedSubTopic()
+{
+    SendRefresh();
+}
+
+void CDlgKyokaPanel::ResetSelection()
+{
+    m_nSubTopic = -1;
+    UpdateData(false);
+    ClearSubTopics();
+    if (TopicsFollowGrade()) {
+        UpdateData(true);
+        RemoveAllTopics();
+        AppendTopics(m_nGrade);
+    }
+    TopicCombo()->setCurrentIndex(0);
+    UpdateData(true);
+}
+
+void CDlgKyokaPanel::SendRefresh()
+{
+    if (auto *page = qobject_cast<CDialog *>(parentWidget()))
+        page->SendCommand(m_subject, 0);
+}
+
+QComboBox *CDlgKyokaPanel::TopicCombo() const
+{
+    return Item<QComboBox>(kTopicCombo);
+}
+
+void CDlgKyokaPanel::AppendTopics(int gradeOrField)
+{
+    QComboBox *combo = TopicCombo();
+    combo->addItem(ToQString(TopicTables::kPrompt));
+    for (const MainTopic &topic : TopicTables::MainTopics(m_subject, gradeOrField))
+        combo->addItem(ToQString(topic.caption));
+}
+
+void CDlgKyokaPanel::RemoveAllTopics()
+{
+    TopicCombo()->clear();
+}
+
+void CDlgKyokaPanel::ClearSubTopics()
+{
+    SetSubTopics({});
+}
+
+void CDlgKyokaPanel::SetSubTopics(std::span<const std::u16string_view> subTopics)
+{
+    const std::vector<QAbstractButton *> radios = RadioGroup(kFirstSubTopic);
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        QAbstractButton *radio = radios[i];
+        if (i < subTopics.size()) {
+            radio->setText(ToQString(subTopics[i]));
+            radio->show();
+        } else {
+            radio->setText(TemplateCaption(radio->objectName().toInt()));
+            radio->hide();
+        }
+    }
+}
+
+void CDlgKyokaPanel::CreateBrushesAndFont()
+{
+    m_brushBackground = kBackgroundColor;
+    m_brushLabel = kLabelColor;
+    m_brushHover = kHoverColor;
+    m_font = Fonts::Dialog();
+    for (const ControlEntry &entry : Template().controls) {
+        if (IsLabel(entry.id) || IsHoverRadio(entry.id) || entry.id == kTopicCombo) {
+            // The controls inherit the panel's font, which is this one;
+            // setting it again would lay out the topic list's popup before
+            // it is ever opened.
+            if (QWidget *control = GetDlgItem(entry.id); control->font() != m_font)
+                control->setFont(m_font);
+        }
+    }
+}
+
+bool CDlgKyokaPanel::IsSubTopicRadio(int id) const
+{
+    return id >= kFirstSubTopic && id < kFirstSubTopic + SubTopicCount();
+}
+
+int CDlgKyokaPanel::SubTopicCount() const
+{
+    return static_cast<int>(RadioGroup(kFirstSubTopic).size());
+}
+
+bool CDlgKyokaPanel::IsLabel(int id) const
+{
+    return id == kTopicLabel || id == kSubTopicLabel;
+}
+
+bool CDlgKyokaPanel::IsHoverRadio(int id) const
+{
+    return IsSubTopicRadio(id);
+}
+
+CtlColor CDlgKyokaPanel::OnCtlColor(QWidget *control)
+{
+    CtlColor color = CDialog::OnCtlColor(control);
+    if (control == this)
+        return {color.text, m_brushBackground, m_brushBackground};
+    const int id = control->objectName().toInt();
+    if (IsLabel(id))
+        color = {Qt::white, m_brushLabel, m_brushLabel};
+    if (IsHoverRadio(id)) {
+        color = {Qt::black, Qt::white, Qt::white};
+        // Radios further down (the social-studies fields) continue the numbering.
+        if (id - kFirstSubTopic + 1 == m_nHover)
+            color = {Qt::black, m_brushHover, m_brushHover};
+    }
+    return color;
+}
+
+void CDlgKyokaPanel::OnPaint(QPainter &painter)
+{
+    const CtlColor background = OnCtlColor(this);
+    if (background.brush.isValid())
+        painter.fillRect(rect(), background.brush);
+    // A one-pixel frame in the label colour around a white box.
+    for (const QRect &outer : Frames()) {
+        painter.fillRect(outer, m_brushLabel);
+        painter.fillRect(outer.adjusted(1, 1, -1, -1), Qt::white);
+    }
+}
+
+void CDlgKyokaPanel::OnSetCursor(QWidget *under)
+{
+    const int id = under ? under->objectName().toInt() : 0;
+    const int hover = IsHoverRadio(id) ? id - kFirstSubTopic + 1 : 0;
+    if (hover == m_nHover)
+        return;
+    m_nHover = hover;
+    RepaintRadios();
+}
+
+void CDlgKyokaPanel::RepaintRadios()
+{
+    for (QAbstractButton *radio : findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        radio->update();
+}
+
+QString CDlgKyokaPanel::TemplateCaption(int id) const
+{
+    for (const ControlEntry &entry : Template().controls) {
+        if (entry.id == id)
+            return ToQString(entry.caption);
+    }
+    return QString();
+}
+
+} // namespace tavik

@@ -1,0 +1,246 @@
+#include "DlgTabKyoka.h"
+
+#include "framework/DataExchange.h"
+#include "windows/templates/Templates.h"
+
+#include <QPainter>
+
+namespace tavik {
+
+namespace {
+
+const QColor kPanelColor(221, 238, 255);
+
+// The button of each subject, in subject order.
+constexpr int kSubjectButtons[TopicTables::kSubjectCount] = {1011, 1007, 1008, 1009, 1010};
+
+// Where each panel lies, just below the home position of its button.
+constexpr QPoint kPanelPlaces[TopicTables::kSubjectCount] = {
+    {5, 96}, {5, 129}, {5, 162}, {5, 195}, {5, 228}};
+
+// Where buttons 1007 to 1010 go when a subject is opened: the buttons up to
+// the open one stay home, the ones after it line up below its panel.
+constexpr QPoint kHome(-1, -1);
+constexpr QPoint kButtonPlaces[TopicTables::kSubjectCount][CDlgTabKyoka::kMovingButtonCount] = {
+    {{5, 290}, {5, 324}, {5, 358}, {5, 392}},
+    {kHome, {5, 349}, {5, 383}, {5, 417}},
+    {kHome, kHome, {5, 306}, {5, 340}},
+    {kHome, kHome, kHome, {5, 398}},
+    {kHome, kHome, kHome, kHome},
+};
+
+} // namespace
+
+CDlgTabKyoka::CDlgTabKyoka(const SubjectLookup &lookup)
+    : CPageDialog(Templates::Get(Templates::kSubjectPage), kPanelColor), m_lookup(lookup)
+{}
+
+CDlgTabKyoka::~CDlgTabKyoka() = default;
+
+CDlgKyokaPanel *CDlgTabKyoka::Panel(int subject) const
+{
+    return subject >= 1 && subject <= m_nPanels ? PanelObject(subject) : nullptr;
+}
+
+CDlgKyokaPanel *CDlgTabKyoka::PanelObject(int subject) const
+{
+    auto *self = const_cast<CDlgTabKyoka *>(this);
+    switch (subject) {
+    case TopicTables::kJapanese:
+        return &self->m_dlgKokugo;
+    case TopicTables::kMathematics:
+        return &self->m_dlgSugaku;
+    case TopicTables::kScience:
+        return &self->m_dlgRika;
+    case TopicTables::kSocialStudies:
+        return &self->m_dlgShakai;
+    case TopicTables::kEnglish:
+        return &self->m_dlgEng;
+    default:
+        return nullptr;
+    }
+}
+
+bool CDlgTabKyoka::OnInitDialog()
+{
+    CPageDialog::OnInitDialog();
+    // The words alone may list every subject at once.
+    m_strMatch.Reserve(m_lookup.TotalSize());
+
+    for (int i = 0; i < kMovingButtonCount; ++i)
+        m_ptHome[i] = GetDlgItem(kFirstMovingButton + i)->pos();
+
+    m_brushPanel = kPanelColor;
+
+    // The social-studies panel refreshes the page while it initialises; with
+    // no subject chosen that only shows the empty list.
+    m_nPanels = 0;
+    for (int k = 1; k <= TopicTables::kSubjectCount; ++k) {
+        if (!PanelObject(k)->Create(this))
+            break;
+        m_nPanels = k;
+    }
+    if (m_nPanels == TopicTables::kSubjectCount) {
+        for (int k = 1; k <= TopicTables::kSubjectCount; ++k)
+            PanelObject(k)->move(kPanelPlaces[k - 1]);
+    }
+
+    m_nGrade = 0;
+    UpdateData(false);
+    InitSentenceArea();
+
+    m_nSubject = TopicTables::kNoSubject;
+    for (int &first : m_nTopIndex)
+        first = 0;
+    return true;
+}
+
+void CDlgTabKyoka::DoDataExchange(CDataExchange &dx)
+{
+    DDX_Radio(dx, kFirstGrade, m_nGrade);
+    ExchangeSentenceArea(dx);
+}
+
+void CDlgTabKyoka::OnCommand(int id, int code)
+{
+    // The panels' refresh commands carry the subject number; 1 and 2 are
+    // also the numbers of OK and Cancel, which must never end the page.
+    if (id >= 1 && id <= TopicTables::kSubjectCount) {
+        OnPanelChanged(id);
+        return;
+    }
+    for (int k = 1; k <= TopicTables::kSubjectCount; ++k) {
+        if (id == kSubjectButtons[k - 1] && code == STN_CLICKED) {
+            OnSubjectButton(k);
+            return;
+        }
+    }
+    if (id >= kFirstGrade && id < kFirstGrade + kGradeCount && code == BN_CLICKED) {
+        OnGradeChanged();
+        return;
+    }
+    CPageDialog::OnCommand(id, code);
+}
+
+void CDlgTabKyoka::OnSubjectButton(int subject)
+{
+    CDlgKyokaPanel *panel = Panel(subject);
+    if (!panel)
+        return;
+    UpdateData(true);
+    if (m_nGrade < 0) {
+        MessageBox(QStringLiteral("学年を選択してください"));
+        return;
+    }
+    m_nSubject = subject;
+    for (int k = 1; k <= m_nPanels; ++k)
+        PanelObject(k)->setVisible(k == subject);
+    if (subject != TopicTables::kSocialStudies)
+        panel->m_nGrade = m_nGrade;
+    MoveButtons(subject);
+    ShowSubjectList(subject, PanelKey(subject));
+}
+
+void CDlgTabKyoka::ShowSubjectList(int subject, const LookupKey &key)
+{
+    m_lookup.FindMatches(subject, key, m_strMatch);
+    KeepKeywordMatches(m_strMatch);
+    int &first = m_nTopIndex[subject - 1];
+    first = ShowMatchList(m_strMatch, first);
+}
+
+void CDlgTabKyoka::ShowWordsOnlyList()
+{
+    if (Keywords().empty()) {
+        m_strMatch.Clear();
+    } else {
+        UpdateData(true);
+        m_lookup.FindGradeMatches(m_nGrade, m_strMatch);
+        KeepKeywordMatches(m_strMatch);
+    }
+    ShowMatchList(m_strMatch, 0);
+}
+
+void CDlgTabKyoka::MoveButtons(int subject)
+{
+    const QSize size = GetDlgItem(kSubjectButtons[subject - 1])->size();
+    for (int i = 0; i < kMovingButtonCount; ++i) {
+        QWidget *button = GetDlgItem(kFirstMovingButton + i);
+        const QPoint place = kButtonPlaces[subject - 1][i];
+        button->hide();
+        button->setGeometry(QRect(place == kHome ? m_ptHome[i] : place, size));
+        button->show();
+    }
+}
+
+LookupKey CDlgTabKyoka::PanelKey(int subject)
+{
+    CDlgKyokaPanel *panel = PanelObject(subject);
+    panel->UpdateData(true);
+    PanelSelection selection;
+    selection.topic = panel->m_nTopic;
+    selection.subTopic = panel->m_nSubTopic;
+    if (subject == TopicTables::kSocialStudies)
+        selection.field = m_dlgShakai.m_nField;
+    return SubjectLookup::ComposeKey(subject, m_nGrade, selection);
+}
+
+void CDlgTabKyoka::OnPanelChanged(int subject)
+{
+    m_nTopIndex[subject - 1] = 0;
+    // The grade as last saved: the page's radios are not read again here.
+    const LookupKey key = PanelKey(subject);
+    if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount)
+        ShowSubjectList(m_nSubject, key);
+    else
+        ShowWordsOnlyList();
+}
+
+void CDlgTabKyoka::OnGradeChanged()
+{
+    UpdateData(true);
+    for (int k = 1; k <= m_nPanels; ++k) {
+        if (k == TopicTables::kSocialStudies) {
+            m_dlgShakai.ClearField();
+        } else {
+            CDlgKyokaPanel *panel = PanelObject(k);
+            panel->m_nGrade = m_nGrade;
+            panel->ResetSelection();
+        }
+    }
+    if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount)
+        OnPanelChanged(m_nSubject);
+    else if (!Keywords().empty())
+        ShowWordsOnlyList();
+}
+
+void CDlgTabKyoka::OnKeywordsChanged()
+{
+    // The same selection, from the remembered first entry.
+    if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount)
+        ShowSubjectList(m_nSubject, PanelKey(m_nSubject));
+    else
+        ShowWordsOnlyList();
+}
+
+void CDlgTabKyoka::OnFirstEntryChanged(int first)
+{
+    if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount)
+        m_nTopIndex[m_nSubject - 1] = first;
+}
+
+CtlColor CDlgTabKyoka::OnCtlColor(QWidget *control)
+{
+    CtlColor color = CPageDialog::OnCtlColor(control);
+    const int id = control->objectName().toInt();
+    if (id >= kFirstGrade && id < kFirstGrade + kGradeCount)
+        color = {color.text, m_brushPanel, m_brushPanel};
+    return SentenceAreaColor(control, color);
+}
+
+void CDlgTabKyoka::OnPaint(QPainter &painter)
+{
+    PaintPanelAndHeader(painter);
+}
+
+} // namespace tavik
