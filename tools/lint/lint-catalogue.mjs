@@ -56,7 +56,7 @@ async function lintFile(path) {
   const paragraphs = [];
   const sourceLine = [];
   lines.forEach((line, i) => {
-    const tab = line.indexOf("\t");
+    const tab = line.lastIndexOf("\t");
     if (line.startsWith("#") || tab < 0) return;
     paragraphs.push(line.slice(tab + 1).replace(/\r$/, ""));
     sourceLine.push(i + 1);
