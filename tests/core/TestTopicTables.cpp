@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+using tavik::TopicSet;
 using tavik::TopicTables;
 
 namespace {
@@ -11,18 +12,18 @@ QString Q(std::u16string_view s)
     return QStringView(s).toString();
 }
 
-QStringList MainCaptions(int subject, int gradeOrField)
+QStringList MainCaptions(int subject, int gradeOrField, TopicSet set = TopicSet::Former)
 {
     QStringList out;
-    for (const auto &topic : TopicTables::MainTopics(subject, gradeOrField))
+    for (const auto &topic : TopicTables::MainTopics(subject, gradeOrField, set))
         out << Q(topic.caption);
     return out;
 }
 
-QStringList SubCaptions(int subject, int gradeOrField, int topic)
+QStringList SubCaptions(int subject, int gradeOrField, int topic, TopicSet set = TopicSet::Former)
 {
     QStringList out;
-    for (auto caption : TopicTables::SubTopics(subject, gradeOrField, topic))
+    for (auto caption : TopicTables::SubTopics(subject, gradeOrField, topic, set))
         out << Q(caption);
     return out;
 }
@@ -42,6 +43,12 @@ private slots:
     void singleItemTopics();
     void sameCaptionAtDifferentPlaces();
     void outOfRange();
+    void currentTopics_data();
+    void currentTopics();
+    void currentSingleItems_data();
+    void currentSingleItems();
+    void radiosNeeded_data();
+    void radiosNeeded();
 };
 
 void TestTopicTables::mainTopicCount_data()
@@ -157,6 +164,142 @@ void TestTopicTables::outOfRange()
     QVERIFY(TopicTables::Find(1, 0, 0) == nullptr);
     QVERIFY(TopicTables::Find(3, 2, 7) == nullptr);
     QVERIFY(TopicTables::SubTopics(2, 1, 4).empty());
+}
+
+// Today's tables: per subject and grade (social studies: field) the number
+// of main topics, and one main topic with every sub-topic, in order.
+void TestTopicTables::currentTopics_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<int>("topicCount");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("subTopics");
+    QTest::newRow("国語 情報の扱い方, any grade")
+        << 1 << 2 << 7 << 2 << "情報の扱い方" << QStringList{"情報と情報との関係", "情報の整理"};
+    QTest::newRow("国語 話すこと・聞くこと") << 1 << 0 << 7 << 4 << "話すこと・聞くこと"
+                                             << QStringList{"話すこと", "聞くこと", "話し合うこと"};
+    QTest::newRow("国語 その他") << 1 << 1 << 7 << 7 << "その他" << QStringList{"学習について"};
+    QTest::newRow("数学 1年 データの活用")
+        << 2 << 0 << 5 << 4 << "データの活用"
+        << QStringList{"データの分布", "不確定な事象の起こりやすさ"};
+    QTest::newRow("数学 1年 その他")
+        << 2 << 0 << 5 << 5 << "その他" << QStringList{"小学校の復習", "学習について"};
+    QTest::newRow("数学 2年 データの活用")
+        << 2 << 1 << 5 << 4 << "データの活用" << QStringList{"データの分布と箱ひげ図", "確率"};
+    QTest::newRow("数学 3年 図形") << 2 << 2 << 5 << 2 << "図形"
+                                   << QStringList{"相似な図形", "円周角と中心角", "三平方の定理"};
+    QTest::newRow("数学 3年 関数") << 2 << 2 << 5 << 3 << "関数" << QStringList{"関数y=ax2"};
+    QTest::newRow("理科 1年 大地")
+        << 3 << 0 << 4 << 4 << "2分野 大地の成り立ちと変化"
+        << QStringList{"身近な地形や地層・岩石の観察", "地層の重なりと過去の様子", "火山と地震",
+                       "自然の恵みと火山災害・地震災害"};
+    QTest::newRow("理科 2年 生物")
+        << 3 << 1 << 4 << 3 << "2分野 生物の体のつくりと働き"
+        << QStringList{"生物と細胞", "植物の体のつくりと働き", "動物の体のつくりと働き"};
+    QTest::newRow("理科 3年 イオン") << 3 << 2 << 6 << 2 << "1分野 化学変化とイオン"
+                                     << QStringList{"水溶液とイオン", "化学変化と電池"};
+    QTest::newRow("理科 3年 自然と人間")
+        << 3 << 2 << 6 << 6 << "2分野 自然と人間"
+        << QStringList{"生物と環境", "自然環境の保全と科学技術の利用"};
+    QTest::newRow("社会 地理") << 4 << 0 << 4 << 3 << "日本の様々な地域"
+                               << QStringList{"地域調査の手法", "日本の地域的特色と地域区分",
+                                              "日本の諸地域", "地域の在り方"};
+    QTest::newRow("社会 歴史") << 4 << 1 << 4 << 3 << "近現代の日本と世界"
+                               << QStringList{"近代の日本と世界", "現代の日本と世界"};
+    QTest::newRow("社会 公民") << 4 << 2 << 5 << 4 << "私たちと国際社会の諸課題"
+                               << QStringList{"世界平和と人類の福祉の増大",
+                                              "よりよい社会を目指して"};
+    QTest::newRow("英語 1年 文法事項")
+        << 5 << 0 << 4 << 1 << "文法事項"
+        << QStringList{"be動詞",     "一般動詞", "助動詞（can）",    "疑問詞",
+                       "複数形",     "命令文",   "三人称単数現在形", "代名詞",
+                       "現在進行形", "過去形",   "過去進行形"};
+    QTest::newRow("英語 2年 文法事項")
+        << 5 << 1 << 4 << 1 << "文法事項"
+        << QStringList{"未来表現", "助動詞",
+                       "接続詞",   QString::fromUtf16(u"There is \uFF5E\uFF0E\u306E\u6587"),
+                       "不定詞",   "動名詞",
+                       "文型",     "比較",
+                       "受動態",   "注意すべき表現"};
+    QTest::newRow("英語 3年 文法事項")
+        << 5 << 2 << 4 << 1 << "文法事項"
+        << QStringList{"現在完了形", "現在完了進行形", "不定詞",
+                       "原形不定詞", "間接疑問文",     "分詞の形容詞（的）用法",
+                       "関係代名詞", "仮定法",         "文型を作る動詞"};
+    QTest::newRow("英語 五つの領域, any grade")
+        << 5 << 2 << 4 << 2 << "五つの領域"
+        << QStringList{"聞くこと", "読むこと", "話すこと［やり取り］", "話すこと［発表］",
+                       "書くこと"};
+}
+
+void TestTopicTables::currentTopics()
+{
+    QFETCH(int, subject);
+    QFETCH(int, grade);
+    QFETCH(int, topicCount);
+    QFETCH(int, topic);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, subTopics);
+    QCOMPARE(MainCaptions(subject, grade, TopicSet::Current).size(), topicCount);
+    QCOMPARE(MainCaptions(subject, grade, TopicSet::Current).value(topic - 1), caption);
+    QCOMPARE(SubCaptions(subject, grade, topic, TopicSet::Current), subTopics);
+}
+
+void TestTopicTables::currentSingleItems_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<bool>("single");
+    QTest::newRow("国語 その他") << 1 << 2 << 7 << true;
+    QTest::newRow("国語 書くこと") << 1 << 0 << 5 << false;
+    QTest::newRow("数学 1年 関数") << 2 << 0 << 3 << true;
+    QTest::newRow("数学 1年 その他 has two") << 2 << 0 << 5 << false;
+    QTest::newRow("数学 2年 その他") << 2 << 1 << 5 << true;
+    QTest::newRow("数学 3年 データの活用") << 2 << 2 << 4 << true;
+    QTest::newRow("理科 3年 科学技術 has two") << 3 << 2 << 3 << false;
+    QTest::newRow("社会 地理 その他") << 4 << 0 << 4 << true;
+    QTest::newRow("社会 歴史 その他 has two") << 4 << 1 << 4 << false;
+    QTest::newRow("社会 公民 その他") << 4 << 2 << 5 << true;
+    QTest::newRow("英語 学習について has two") << 5 << 0 << 3 << false;
+    // The former tables stay as they were beside them.
+    QTest::newRow("former 社会 公民 1 is single") << 4 << 2 << 1 << true;
+}
+
+void TestTopicTables::currentSingleItems()
+{
+    QFETCH(int, subject);
+    QFETCH(int, grade);
+    QFETCH(int, topic);
+    QFETCH(bool, single);
+    const TopicSet set = QByteArray(QTest::currentDataTag()).startsWith("former")
+                             ? TopicSet::Former
+                             : TopicSet::Current;
+    QCOMPARE(TopicTables::IsSingleItem(subject, grade, topic, set), single);
+}
+
+// How many sub-topic radios each panel must be able to show.
+void TestTopicTables::radiosNeeded_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("former");
+    QTest::addColumn<int>("current");
+    QTest::newRow("国語") << 1 << 5 << 4;
+    QTest::newRow("数学") << 2 << 6 << 3;
+    QTest::newRow("理科") << 3 << 3 << 4;
+    QTest::newRow("社会") << 4 << 4 << 4;
+    QTest::newRow("英語") << 5 << 11 << 11;
+}
+
+void TestTopicTables::radiosNeeded()
+{
+    QFETCH(int, subject);
+    QFETCH(int, former);
+    QFETCH(int, current);
+    QCOMPARE(TopicTables::LongestSubTopicList(subject, TopicSet::Former), former);
+    QCOMPARE(TopicTables::LongestSubTopicList(subject, TopicSet::Current), current);
 }
 
 QTEST_GUILESS_MAIN(TestTopicTables)

@@ -6,6 +6,16 @@
 
 using tavik::tools::CatalogueParser;
 
+namespace {
+
+// A subject line with CODE and the text; no CURRENT, 観点 知, 対象 成.
+QByteArray Line(const QByteArray &code, const QByteArray &text)
+{
+    return code + "\t-\t知\t成\t" + text;
+}
+
+} // namespace
+
 class TestCatalogueCompiler : public QObject
 {
     Q_OBJECT
@@ -14,6 +24,10 @@ private slots:
     void acceptsGoodLines();
     void subjectErrors_data();
     void subjectErrors();
+    void columnErrors_data();
+    void columnErrors();
+    void columnsAccepted_data();
+    void columnsAccepted();
     void flagErrors_data();
     void flagErrors();
     void reachableFlagsPass_data();
@@ -31,16 +45,24 @@ void TestCatalogueCompiler::acceptsGoodLines()
 {
     CatalogueParser parser(CatalogueParser::Kind::Subject, 2, "sugaku.tsv");
     const bool ok = parser.Parse("\xEF\xBB\xBF# 2年 図形\n\n"
-                                 "2202\t○○は合同条件を正しく使えます。\r\n"
-                                 "1401\t\"引用\"と\\記号。\n"
-                                 "3301\t関数y=ax2の変化の割合を求めました。");
+                                 "2202\t2202\t知思\t成\t○○は合同条件を正しく使えます。\r\n"
+                                 "1401\t-\t態\t課\t\"引用\"と\\記号。\n"
+                                 "-\t2401\t思\t成\t箱ひげ図から分布を比べました。\n"
+                                 "3301\t3301\t知\t成\t関数y=ax2の変化の割合を求めました。");
     QVERIFY2(ok, parser.Errors().empty() ? "" : parser.Errors().front().c_str());
-    QCOMPARE(parser.Entries().size(), std::size_t(3));
-    QCOMPARE(parser.Entries()[0].line, 3);
-    QCOMPARE(parser.Entries()[0].code, std::string("2202"));
-    QCOMPARE(QString::fromStdString(parser.Entries()[0].text),
-             QString("○○は合同条件を正しく使えます。"));
-    QCOMPARE(parser.Entries()[2].line, 5);
+    QCOMPARE(parser.Entries().size(), std::size_t(4));
+    const auto &first = parser.Entries()[0];
+    QCOMPARE(first.line, 3);
+    QCOMPARE(first.code, std::string("2202"));
+    QCOMPARE(first.current, std::string("2202"));
+    QCOMPARE(QString::fromStdString(first.aspects), QString("知思"));
+    QCOMPARE(QString::fromStdString(first.target), QString("成"));
+    QCOMPARE(QString::fromStdString(first.text), QString("○○は合同条件を正しく使えます。"));
+    // "-" leaves the code of that set empty.
+    QCOMPARE(parser.Entries()[1].current, std::string());
+    QCOMPARE(parser.Entries()[2].code, std::string());
+    QCOMPARE(parser.Entries()[2].current, std::string("2401"));
+    QCOMPARE(parser.Entries()[3].line, 6);
 }
 
 void TestCatalogueCompiler::subjectErrors_data()
@@ -48,63 +70,66 @@ void TestCatalogueCompiler::subjectErrors_data()
     QTest::addColumn<int>("subject");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("message");
-    QTest::newRow("three digits") << 2 << QByteArray("220\tテキスト。")
-                                  << "sugaku.tsv:1: key code \"220\" is not four ASCII digits";
-    QTest::newRow("letter") << 2 << QByteArray("22a2\tテキスト。")
-                            << "sugaku.tsv:1: key code \"22a2\" is not four ASCII digits";
-    QTest::newRow("grade 4")
-        << 2 << QByteArray("4101\tテキスト。")
-        << "sugaku.tsv:1: key code \"4101\": the first digit is the grade and must be 1, 2 or 3";
-    QTest::newRow("field 0")
-        << 4 << QByteArray("0101\tテキスト。")
-        << "sugaku.tsv:1: key code \"0101\": the first digit is the field and must be 1, 2 or 3";
+    QTest::newRow("three digits")
+        << 2 << Line("220", "テキスト。")
+        << "sugaku.tsv:1: CODE: key code \"220\" is not four ASCII digits";
+    QTest::newRow("letter") << 2 << Line("22a2", "テキスト。")
+                            << "sugaku.tsv:1: CODE: key code \"22a2\" is not four ASCII digits";
+    QTest::newRow("grade 4") << 2 << Line("4101", "テキスト。")
+                             << "sugaku.tsv:1: CODE: key code \"4101\": the first digit is the "
+                                "grade and must be 1, 2 or 3";
+    QTest::newRow("field 0") << 4 << Line("0101", "テキスト。")
+                             << "sugaku.tsv:1: CODE: key code \"0101\": the first digit is the "
+                                "field and must be 1, 2 or 3";
     QTest::newRow("no main topic 4 in the second year")
-        << 2 << QByteArray("2401\tテキスト。")
-        << "sugaku.tsv:1: key code \"2401\": mathematics has no main topic 4 in the second year "
+        << 2 << Line("2401", "テキスト。")
+        << "sugaku.tsv:1: CODE: key code \"2401\": mathematics has no main topic 4 in the second "
+           "year "
            "(it has 1 to 3)";
     QTest::newRow("main topic 0")
-        << 1 << QByteArray("1001\tテキスト。")
-        << "sugaku.tsv:1: key code \"1001\": Japanese has no main topic 0 in the first year "
+        << 1 << Line("1001", "テキスト。")
+        << "sugaku.tsv:1: CODE: key code \"1001\": Japanese has no main topic 0 in the first year "
            "(it has 1 to 4)";
-    QTest::newRow("sub-topic 00")
-        << 5 << QByteArray("3100\tテキスト。")
-        << "sugaku.tsv:1: key code \"3100\": main topic 1 of English in the third year has no "
-           "sub-topic 00 (it has 01 to 08)";
-    QTest::newRow("sub-topic beyond the list")
-        << 4 << QByteArray("2203\tテキスト。")
-        << "sugaku.tsv:1: key code \"2203\": main topic 2 of social studies in the field 歴史 "
-           "has no sub-topic 03 (it has 01 to 02)";
+    QTest::newRow("sub-topic 00") << 5 << Line("3100", "テキスト。")
+                                  << "sugaku.tsv:1: CODE: key code \"3100\": main topic 1 of "
+                                     "English in the third year has no "
+                                     "sub-topic 00 (it has 01 to 08)";
+    QTest::newRow("sub-topic beyond the list") << 4 << Line("2203", "テキスト。")
+                                               << "sugaku.tsv:1: CODE: key code \"2203\": main "
+                                                  "topic 2 of social studies in the field 歴史 "
+                                                  "has no sub-topic 03 (it has 01 to 02)";
     QTest::newRow("no tab") << 2 << QByteArray("2202 テキスト。")
-                            << "sugaku.tsv:1: no tab between the code and the text";
-    QTest::newRow("empty text") << 2 << QByteArray("2202\t") << "sugaku.tsv:1: empty text";
-    QTest::newRow("second tab") << 2 << QByteArray("2202\tテキ\tスト。")
+                            << "sugaku.tsv:1: 1 column where a subject remark has five: CODE, "
+                               "CURRENT, 観点, 対象, TEXT";
+    QTest::newRow("empty text") << 2 << Line("2202", "") << "sugaku.tsv:1: empty text";
+    QTest::newRow("second tab") << 2 << Line("2202", "テキ\tスト。")
                                 << "sugaku.tsv:1: a tab inside the text";
-    QTest::newRow("control character") << 2 << QByteArray("2202\tテキ\x07スト。")
+    QTest::newRow("control character") << 2 << Line("2202", "テキ\x07スト。")
                                        << "sugaku.tsv:1: control character U+0007 inside the text";
-    QTest::newRow("invalid UTF-8") << 2 << QByteArray("2202\t\xE3\x81テキスト。")
-                                   << "sugaku.tsv:1: invalid UTF-8 at byte 6 of the line";
+    QTest::newRow("invalid UTF-8") << 2 << Line("2202", "\xE3\x81テキスト。")
+                                   << "sugaku.tsv:1: invalid UTF-8 at byte 16 of the line";
     QTest::newRow("overlong UTF-8")
-        << 2 << QByteArray("2202\t\xC0\xAF") << "sugaku.tsv:1: invalid UTF-8 at byte 6 of the line";
+        << 2 << Line("2202", "\xC0\xAF") << "sugaku.tsv:1: invalid UTF-8 at byte 16 of the line";
     QTest::newRow("right-to-left override")
-        << 2 << QByteArray("2202\tテキ\u202Eスト。")
+        << 2 << Line("2202", "テキ\u202Eスト。")
         << "sugaku.tsv:1: invisible format character U+202E inside the text";
     QTest::newRow("zero-width space")
-        << 2 << QByteArray("2202\tテキ\u200Bスト。")
+        << 2 << Line("2202", "テキ\u200Bスト。")
         << "sugaku.tsv:1: invisible format character U+200B inside the text";
     QTest::newRow("zero-width joiner")
-        << 2 << QByteArray("2202\tテキ\u200Dスト。")
+        << 2 << Line("2202", "テキ\u200Dスト。")
         << "sugaku.tsv:1: invisible format character U+200D inside the text";
     QTest::newRow("byte-order mark inside a line")
-        << 2 << QByteArray("2202\tテキスト。\uFEFF")
+        << 2 << Line("2202", "テキスト。\uFEFF")
         << "sugaku.tsv:1: invisible format character U+FEFF inside the text";
     QTest::newRow("same text twice")
-        << 2 << QByteArray("2201\t同じ文です。\n# comment\n2202\t同じ文です。")
+        << 2 << Line("2201", "同じ文です。\n# comment\n") + Line("2202", "同じ文です。")
         << "sugaku.tsv:3: the same text as line 1";
     QTest::newRow("a pasted paragraph")
-        << 2 << QByteArray("2202\t") + QString(100000, QChar(0x3042)).toUtf8()
+        << 2 << Line("2202", "") + QString(100000, QChar(0x3042)).toUtf8()
         << "sugaku.tsv:1: a text of 100000 characters (at most 400)";
     QTest::newRow("one character too long")
-        << 2 << QByteArray("2202\t") + QString(401, QChar(0x3042)).toUtf8()
+        << 2 << Line("2202", "") + QString(401, QChar(0x3042)).toUtf8()
         << "sugaku.tsv:1: a text of 401 characters (at most 400)";
 }
 
@@ -118,6 +143,92 @@ void TestCatalogueCompiler::subjectErrors()
     QCOMPARE(parser.Errors().size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(parser.Errors().front()), message);
     QVERIFY(parser.Entries().size() <= 1);
+}
+
+// The columns before the text: each refusal names its column.
+void TestCatalogueCompiler::columnErrors_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+    const QString columns =
+        "rika.tsv:1: %1 columns where a subject remark has five: CODE, CURRENT, 観点, 対象, TEXT";
+    QTest::newRow("four columns") << 3 << QByteArray("1101\t1101\t知\t光の文です。")
+                                  << columns.arg(4);
+    QTest::newRow("two columns, the former format")
+        << 3 << QByteArray("1101\t光の文です。") << columns.arg(2);
+    QTest::newRow("no set")
+        << 3 << QByteArray("-\t-\t知\t成\t光の文です。")
+        << "rika.tsv:1: CODE and CURRENT are both \"-\", so neither set of topics lists the remark";
+    QTest::newRow("CODE empty") << 3 << QByteArray("\t1101\t知\t成\t光の文です。")
+                                << "rika.tsv:1: CODE: key code \"\" is not four ASCII digits";
+    QTest::newRow("CODE of today's tables only")
+        << 3 << QByteArray("1404\t1404\t知\t成\t災害の文です。")
+        << "rika.tsv:1: CODE: key code \"1404\": main topic 4 of science in the first year has "
+           "no sub-topic 04 (it has 01 to 02)";
+    QTest::newRow("CURRENT not digits") << 3 << QByteArray("1101\t11O1\t知\t成\t光の文です。")
+                                        << "rika.tsv:1: CURRENT: key code \"11O1\" is not four "
+                                           "ASCII digits";
+    QTest::newRow("CURRENT grade 0")
+        << 3 << QByteArray("1101\t0101\t知\t成\t光の文です。")
+        << "rika.tsv:1: CURRENT: key code \"0101\": the first digit is the grade and must be 1, "
+           "2 or 3";
+    QTest::newRow("CURRENT of the former tables only")
+        << 2 << QByteArray("1401\t1601\t知\t成\t復習の文です。")
+        << "rika.tsv:1: CURRENT: key code \"1601\": mathematics has no main topic 6 in the first "
+           "year (it has 1 to 5)";
+    QTest::newRow("CURRENT sub-topic beyond the list")
+        << 4 << QByteArray("-\t2204\t知\t成\t近世の文です。")
+        << "rika.tsv:1: CURRENT: key code \"2204\": main topic 2 of social studies in the field "
+           "歴史 has no sub-topic 04 (it has 01 to 03)";
+    QTest::newRow("観点 empty") << 3 << QByteArray("1101\t-\t\t成\t光の文です。")
+                                << "rika.tsv:1: 観点: empty; write one to three of 知, 思 and 態";
+    QTest::newRow("観点 twice") << 3 << QByteArray("1101\t-\t知思知\t成\t光の文です。")
+                                << "rika.tsv:1: 観点: \"知思知\": \"知\" more than once";
+    QTest::newRow("観点 spelt out")
+        << 3 << QByteArray("1101\t-\t知識\t成\t光の文です。")
+        << "rika.tsv:1: 観点: \"知識\": \"識\" is none of 知, 思 and 態";
+    QTest::newRow("観点 separated")
+        << 3 << QByteArray("1101\t-\t知,思\t成\t光の文です。")
+        << "rika.tsv:1: 観点: \"知,思\": \",\" is none of 知, 思 and 態";
+    const QString target = "rika.tsv:1: 対象: \"%1\" is neither 成 (the student shows results) "
+                           "nor 課 (has yet to reach the goal)";
+    QTest::newRow("対象 empty") << 3 << QByteArray("1101\t-\t知\t\t光の文です。") << target.arg("");
+    QTest::newRow("対象 both") << 3 << QByteArray("1101\t-\t知\t成課\t光の文です。")
+                               << target.arg("成課");
+    QTest::newRow("対象 another word")
+        << 3 << QByteArray("1101\t-\t知\t可\t光の文です。") << target.arg("可");
+}
+
+void TestCatalogueCompiler::columnErrors()
+{
+    QFETCH(int, subject);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+    CatalogueParser parser(CatalogueParser::Kind::Subject, subject, "rika.tsv");
+    QVERIFY(!parser.Parse(line.toStdString()));
+    QCOMPARE(parser.Errors().size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(parser.Errors().front()), message);
+    QVERIFY(parser.Entries().empty());
+}
+
+void TestCatalogueCompiler::columnsAccepted_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<QByteArray>("columns");
+    QTest::newRow("観点 in any order") << 3 << QByteArray("1101\t1101\t態思知\t課");
+    QTest::newRow("only today's code") << 3 << QByteArray("-\t2302\t思\t成");
+    QTest::newRow("English grade 1 radio 11") << 5 << QByteArray("-\t1111\t知\t成");
+    QTest::newRow("social studies by field") << 4 << QByteArray("-\t3402\t態\t課");
+}
+
+void TestCatalogueCompiler::columnsAccepted()
+{
+    QFETCH(int, subject);
+    QFETCH(QByteArray, columns);
+    CatalogueParser parser(CatalogueParser::Kind::Subject, subject, "rika.tsv");
+    QVERIFY2(parser.Parse((columns + "\t文です。").toStdString()),
+             parser.Errors().empty() ? "" : parser.Errors().front().c_str());
 }
 
 void TestCatalogueCompiler::flagErrors_data()
@@ -193,11 +304,11 @@ void TestCatalogueCompiler::everyFaultIsReported()
 bool TestCatalogueCompiler::WriteFiles(const QTemporaryDir &dir, const QByteArray &sugaku)
 {
     const QList<QPair<QString, QByteArray>> files = {
-        {"kokugo.tsv", "1101\t漢字の文です。\n"},
+        {"kokugo.tsv", "1101\t1101\t知\t成\t漢字の文です。\n"},
         {"sugaku.tsv", sugaku},
         {"rika.tsv", ""},
-        {"shakai.tsv", "2102\t中世の文です。\n"},
-        {"eigo.tsv", "2102\t未来形の文です。\n"},
+        {"shakai.tsv", "2102\t2202\t知\t成\t中世の文です。\n"},
+        {"eigo.tsv", "2102\t2101\t知\t成\t未来形の文です。\n"},
         {"overall.tsv", "1000000000000000\t総合の文です。\n"},
         {"record.tsv", "0000000000000001\t記録の文である。\n"},
     };
@@ -212,22 +323,25 @@ bool TestCatalogueCompiler::WriteFiles(const QTemporaryDir &dir, const QByteArra
 void TestCatalogueCompiler::compilerStopsOnABadFile()
 {
     QTemporaryDir dir;
-    QVERIFY(WriteFiles(dir, "2202\t合同の文です。\n2401\t存在しない大項目。\n"));
+    QVERIFY(WriteFiles(dir, "2202\t2202\t知\t成\t合同の文です。\n"
+                            "2401\t2401\t知\t成\t存在しない大項目。\n"));
     QProcess compiler;
     compiler.setWorkingDirectory(dir.path());
     compiler.start(TAVIK_COMPILER, {dir.filePath("out.cpp"), "kokugo.tsv", "sugaku.tsv", "rika.tsv",
                                     "shakai.tsv", "eigo.tsv", "overall.tsv", "record.tsv"});
     QVERIFY(compiler.waitForFinished());
     QCOMPARE(compiler.exitCode(), 1);
-    QVERIFY(QString::fromUtf8(compiler.readAllStandardError())
-                .startsWith("sugaku.tsv:2: key code \"2401\": mathematics has no main topic 4"));
+    QVERIFY(
+        QString::fromUtf8(compiler.readAllStandardError())
+            .startsWith("sugaku.tsv:2: CODE: key code \"2401\": mathematics has no main topic 4"));
     QVERIFY(!QFile::exists(dir.filePath("out.cpp")));
 }
 
 void TestCatalogueCompiler::compilerWritesTables()
 {
     QTemporaryDir dir;
-    QVERIFY(WriteFiles(dir, "2202\t合同の\"文\"です。\n"));
+    QVERIFY(WriteFiles(dir, "2202\t2202\t知思\t成\t合同の\"文\"です。\n"
+                            "-\t2401\t態\t課\t箱ひげ図の文です。\n"));
     QProcess compiler;
     compiler.setWorkingDirectory(dir.path());
     compiler.start(TAVIK_COMPILER, {dir.filePath("out.cpp"), "kokugo.tsv", "sugaku.tsv", "rika.tsv",
@@ -237,7 +351,12 @@ void TestCatalogueCompiler::compilerWritesTables()
     QFile out(dir.filePath("out.cpp"));
     QVERIFY(out.open(QIODevice::ReadOnly));
     const QString source = QString::fromUtf8(out.readAll());
-    QVERIFY(source.contains("{u\"合同の\\\"文\\\"です。\", u\"2202\"}"));
+    QVERIFY(source.contains(
+        "{u\"合同の\\\"文\\\"です。\", u\"2202\", u\"2202\", 3, Target::Achieved}"));
+    // No former code: an empty one, which no lookup of that set matches.
+    QVERIFY(source.contains("{u\"箱ひげ図の文です。\", u\"\", u\"2401\", 4, Target::Striving}"));
+    QVERIFY(
+        source.contains("{u\"総合の文です。\", u\"1000000000000000\", u\"\", 0, Target::None}"));
     QVERIFY(source.contains("kSubject3Size = 0;"));
     QVERIFY(source.contains("kRecordSize = 1;"));
 }
@@ -249,7 +368,8 @@ void TestCatalogueCompiler::questionMarksCompile()
 {
     QTemporaryDir dir;
     QVERIFY(WriteFiles(
-        dir, "2202\t本当に\?\?-そう\?\?=思う\?\?/\?\"\?\?'\?\?(\?\?)\?\?!\?\?<\?\?>。\n"));
+        dir,
+        "2202\t-\t知\t成\t本当に\?\?-そう\?\?=思う\?\?/\?\"\?\?'\?\?(\?\?)\?\?!\?\?<\?\?>。\n"));
     QProcess compiler;
     compiler.setWorkingDirectory(dir.path());
     compiler.start(TAVIK_COMPILER, {dir.filePath("out.cpp"), "kokugo.tsv", "sugaku.tsv", "rika.tsv",

@@ -2,6 +2,7 @@
 
 #include "core/topics/TopicTables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -13,6 +14,12 @@ constexpr std::array<std::string_view, 5> kSubjectNames = {"Japanese", "mathemat
                                                            "social studies", "English"};
 constexpr std::array<std::string_view, 3> kGradeNames = {"the first year", "the second year",
                                                          "the third year"};
+// A subject line: CODE, CURRENT, 観点, 対象, TEXT.
+constexpr int kSubjectColumns = 5;
+// A key-code column without a code.
+constexpr std::string_view kNoCode = "-";
+constexpr std::string_view kAspectMarks[] = {"知", "思", "態"};
+
 constexpr std::array<std::string_view, 3> kFieldNames = {"the field 地理", "the field 歴史",
                                                          "the field 公民"};
 
@@ -117,14 +124,36 @@ void CatalogueParser::ParseLine(int line, std::string_view text)
             return;
         }
     }
-    const std::size_t tab = text.find('\t');
-    if (tab == std::string_view::npos) {
-        Fail(line, "no tab between the code and the text");
-        return;
+    ParsedEntry entry{line, {}, {}, {}, {}, {}};
+    std::string_view sentence;
+    std::string fault;
+    if (m_kind == Kind::Subject) {
+        // The text is the last column; a tab after the fourth is inside it.
+        std::size_t end = std::string_view::npos;
+        for (int tabs = 0, from = 0; tabs < kSubjectColumns - 1; ++tabs) {
+            end = text.find('\t', static_cast<std::size_t>(from));
+            if (end == std::string_view::npos)
+                break;
+            from = static_cast<int>(end) + 1;
+        }
+        if (end == std::string_view::npos) {
+            const auto columns = std::count(text.begin(), text.end(), '\t') + 1;
+            Fail(line, std::to_string(columns) + (columns == 1 ? " column" : " columns") +
+                           " where a subject remark has five: CODE, CURRENT, 観点, 対象, TEXT");
+            return;
+        }
+        sentence = text.substr(end + 1);
+        fault = ParseSubjectColumns(text.substr(0, end), entry);
+    } else {
+        const std::size_t tab = text.find('\t');
+        if (tab == std::string_view::npos) {
+            Fail(line, "no tab between the code and the text");
+            return;
+        }
+        entry.code = text.substr(0, tab);
+        sentence = text.substr(tab + 1);
+        fault = CheckFlagCode(entry.code);
     }
-    const std::string_view code = text.substr(0, tab);
-    const std::string_view sentence = text.substr(tab + 1);
-    std::string fault = m_kind == Kind::Subject ? CheckKeyCode(code) : CheckFlagCode(code);
     if (fault.empty())
         fault = CheckText(sentence);
     if (!fault.empty()) {
@@ -137,10 +166,41 @@ void CatalogueParser::ParseLine(int line, std::string_view text)
         Fail(line, "the same text as line " + std::to_string(first->second));
         return;
     }
-    m_entries.push_back({line, std::string(code), std::string(sentence)});
+    entry.text = sentence;
+    m_entries.push_back(std::move(entry));
 }
 
-std::string CatalogueParser::CheckKeyCode(std::string_view code) const
+std::string CatalogueParser::ParseSubjectColumns(std::string_view columns, ParsedEntry &entry) const
+{
+    std::string_view fields[kSubjectColumns - 1];
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const std::size_t tab = columns.find('\t');
+        fields[i] = columns.substr(0, tab);
+        columns = tab == std::string_view::npos ? std::string_view{} : columns.substr(tab + 1);
+    }
+    const auto [code, current, aspects, target] = fields;
+    if (code == kNoCode && current == kNoCode)
+        return "CODE and CURRENT are both \"-\", so neither set of topics lists the remark";
+    if (code != kNoCode) {
+        if (std::string fault = CheckKeyCode(code, TopicSet::Former); !fault.empty())
+            return "CODE: " + fault;
+        entry.code = code;
+    }
+    if (current != kNoCode) {
+        if (std::string fault = CheckKeyCode(current, TopicSet::Current); !fault.empty())
+            return "CURRENT: " + fault;
+        entry.current = current;
+    }
+    if (std::string fault = CheckAspects(aspects); !fault.empty())
+        return "観点: " + fault;
+    if (std::string fault = CheckTarget(target); !fault.empty())
+        return "対象: " + fault;
+    entry.aspects = aspects;
+    entry.target = target;
+    return {};
+}
+
+std::string CatalogueParser::CheckKeyCode(std::string_view code, TopicSet set) const
 {
     const std::string quoted = "key code \"" + std::string(code) + "\"";
     if (code.size() != 4 || code.find_first_not_of("0123456789") != std::string_view::npos)
@@ -155,15 +215,44 @@ std::string CatalogueParser::CheckKeyCode(std::string_view code) const
                " and must be 1, 2 or 3";
     const std::string where(social ? kFieldNames[static_cast<std::size_t>(first - 1)]
                                    : kGradeNames[static_cast<std::size_t>(first - 1)]);
-    const auto topics = TopicTables::MainTopics(m_subject, first - 1);
+    const auto topics = TopicTables::MainTopics(m_subject, first - 1, set);
     if (topic < 1 || static_cast<std::size_t>(topic) > topics.size())
         return quoted + ": " + subject + " has no main topic " + std::to_string(topic) + " in " +
                where + " (it has 1 to " + std::to_string(topics.size()) + ")";
-    const auto subs = TopicTables::SubTopics(m_subject, first - 1, topic);
+    const auto subs = TopicTables::SubTopics(m_subject, first - 1, topic, set);
     if (sub < 1 || static_cast<std::size_t>(sub) > subs.size())
         return quoted + ": main topic " + std::to_string(topic) + " of " + subject + " in " +
                where + " has no sub-topic " + std::string(code.substr(2)) + " (it has 01 to " +
                (subs.size() < 10 ? "0" : "") + std::to_string(subs.size()) + ")";
+    return {};
+}
+
+std::string CatalogueParser::CheckAspects(std::string_view aspects)
+{
+    const std::string quoted = "\"" + std::string(aspects) + "\"";
+    if (aspects.empty())
+        return "empty; write one to three of 知, 思 and 態";
+    std::string seen;
+    for (std::size_t i = 0; i < aspects.size();) {
+        const std::size_t start = i;
+        char32_t c = 0;
+        Decode(aspects, i, c);
+        const std::string_view one = aspects.substr(start, i - start);
+        if (std::find(std::begin(kAspectMarks), std::end(kAspectMarks), one) ==
+            std::end(kAspectMarks))
+            return quoted + ": \"" + std::string(one) + "\" is none of 知, 思 and 態";
+        if (seen.find(one) != std::string::npos)
+            return quoted + ": \"" + std::string(one) + "\" more than once";
+        seen += one;
+    }
+    return {};
+}
+
+std::string CatalogueParser::CheckTarget(std::string_view target)
+{
+    if (target != "成" && target != "課")
+        return "\"" + std::string(target) +
+               "\" is neither 成 (the student shows results) nor 課 (has yet to reach the goal)";
     return {};
 }
 

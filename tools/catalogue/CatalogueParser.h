@@ -1,6 +1,10 @@
-// Reads one catalogue file and checks every line: `CODE<TAB>TEXT`, comments
-// starting with '#', blank lines. Each fault becomes "file:line: message".
+// Reads one catalogue file and checks every line, comments starting with '#'
+// and blank lines aside. Subject files: `CODE<TAB>CURRENT<TAB>観点<TAB>対象<TAB>TEXT`;
+// the overall and record files: `CODE<TAB>TEXT`. Each fault becomes
+// "file:line: message", the message naming the column at fault.
 #pragma once
+
+#include "core/topics/TopicSet.h"
 
 #include <string>
 #include <string_view>
@@ -12,8 +16,11 @@ namespace tavik::tools {
 struct ParsedEntry
 {
     int line = 0;
-    std::string code; // ASCII
-    std::string text; // UTF-8, checked
+    std::string code;    // ASCII; empty for a subject remark without one
+    std::string current; // subject files: the key code in today's tables, or empty
+    std::string aspects; // subject files: 知, 思 and 態 as written
+    std::string target;  // subject files: 成 or 課
+    std::string text;    // UTF-8, checked
 };
 
 class CatalogueParser
@@ -41,7 +48,11 @@ public:
 
 private:
     void ParseLine(int line, std::string_view text);
-    std::string CheckKeyCode(std::string_view code) const;
+    // The columns before the text of a subject remark; a fault message or empty.
+    std::string ParseSubjectColumns(std::string_view columns, ParsedEntry &entry) const;
+    std::string CheckKeyCode(std::string_view code, TopicSet set) const;
+    static std::string CheckAspects(std::string_view aspects);
+    static std::string CheckTarget(std::string_view target);
     std::string CheckFlagCode(std::string_view code) const;
     static std::string CheckText(std::string_view text);
     void Fail(int line, const std::string &message);

@@ -1,5 +1,7 @@
 #include "CatalogueSource.h"
 
+#include "core/Catalogue.h"
+
 namespace tavik::tools {
 
 namespace {
@@ -18,12 +20,33 @@ std::string Literal(const std::string &utf8)
     return out;
 }
 
+// The 観点 as Aspect bits.
+std::string AspectBits(const std::string &aspects)
+{
+    unsigned bits = 0;
+    if (aspects.find("知") != std::string::npos)
+        bits |= kKnowledge;
+    if (aspects.find("思") != std::string::npos)
+        bits |= kThinking;
+    if (aspects.find("態") != std::string::npos)
+        bits |= kAttitude;
+    return std::to_string(bits);
+}
+
+std::string TargetName(const std::string &target)
+{
+    return target == "成"   ? "Target::Achieved"
+           : target == "課" ? "Target::Striving"
+                            : "Target::None";
+}
+
 void WriteTable(std::string &out, const std::string &name, const std::vector<ParsedEntry> &entries)
 {
     // An empty catalogue still needs one element for a valid array.
     out += "constexpr CatalogueEntry " + name + "[] = {\n";
     for (const ParsedEntry &e : entries)
-        out += "    {" + Literal(e.text) + ", " + Literal(e.code) + "},\n";
+        out += "    {" + Literal(e.text) + ", " + Literal(e.code) + ", " + Literal(e.current) +
+               ", " + AspectBits(e.aspects) + ", " + TargetName(e.target) + "},\n";
     if (entries.empty())
         out += "    {u\"\", u\"\"},\n";
     out += "};\n";

@@ -2,7 +2,13 @@
 // panel's combo box offers per grade (social studies: per field) and the
 // sub-topics (小項目) of each. Their positions are the digits of the subject
 // key codes, so the catalogue compiler checks every key code against them.
+//
+// There are two sets of tables with the same key scheme: the former course
+// of study, which the panels use by default, and today's, which the subject
+// page's check box chooses. A remark carries a key code in each set (or none).
 #pragma once
+
+#include "TopicSet.h"
 
 #include <span>
 #include <string_view>
@@ -35,17 +41,25 @@ public:
 
     // The main topics of a subject for a grade (social studies: a field), in
     // combo-box order after the prompt; empty for an unknown subject or grade.
-    static std::span<const MainTopic> MainTopics(int subject, int gradeOrField);
+    static std::span<const MainTopic> MainTopics(int subject, int gradeOrField,
+                                                 TopicSet set = TopicSet::Former);
 
     // `topic` is the combo-box index, so 1 is the first main topic. Returns
     // nullptr where the table has no such topic.
-    static const MainTopic *Find(int subject, int gradeOrField, int topic);
+    static const MainTopic *Find(int subject, int gradeOrField, int topic,
+                                 TopicSet set = TopicSet::Former);
 
     // The sub-topics of a main topic; empty where the table has no such topic.
-    static std::span<const std::u16string_view> SubTopics(int subject, int gradeOrField, int topic);
+    static std::span<const std::u16string_view> SubTopics(int subject, int gradeOrField, int topic,
+                                                          TopicSet set = TopicSet::Former);
 
     // A main topic with exactly one sub-topic: choosing it checks its radio.
-    static bool IsSingleItem(int subject, int gradeOrField, int topic);
+    static bool IsSingleItem(int subject, int gradeOrField, int topic,
+                             TopicSet set = TopicSet::Former);
+
+    // The most sub-topics of any main topic of the subject in the set: the
+    // radios its panel must be able to show.
+    static int LongestSubTopicList(int subject, TopicSet set);
 };
 
 } // namespace tavik
