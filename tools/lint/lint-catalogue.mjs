@@ -20,11 +20,14 @@ const stockPhrases = [
   ["きっと", 0.03],
 ];
 
+// A remark that closes on a verdict about the student ("…姿勢が立派です。")
+// reads as a template when many do; at most this share of a file may.
+const closingVerdict =
+  /(姿勢|力|態度|様子|ところ|点|成長|姿)(が|は|も|こそ)?[^。]{0,14}(すばらしい|素晴らしい|立派|見事|頼もしい|光って|育って|身に付いて|備わって)[^。]{0,12}。$/;
+const closingVerdictLimit = 0.05;
+
 function checkStockPhrases(path, paragraphs) {
-  // The dictionary's path in the configuration is read from the working folder.
-const startDir = process.cwd();
-process.chdir(here);
-let findings = 0;
+  let findings = 0;
   for (const [phrase, limit] of stockPhrases) {
     const count = paragraphs.filter((p) => p.includes(phrase)).length;
     if (count >= limit * paragraphs.length && count > 0) {
@@ -35,6 +38,15 @@ let findings = 0;
       );
       ++findings;
     }
+  }
+  const verdicts = paragraphs.filter((p) => closingVerdict.test(p)).length;
+  if (verdicts > closingVerdictLimit * paragraphs.length) {
+    const share = ((100 * verdicts) / paragraphs.length).toFixed(1);
+    console.log(
+      `${path}: closing verdict: ${verdicts} of ${paragraphs.length} remarks end on a verdict ` +
+        `such as "…姿勢が立派です。" (${share} %; at most ${closingVerdictLimit * 100} % wanted)`,
+    );
+    ++findings;
   }
   return findings;
 }
