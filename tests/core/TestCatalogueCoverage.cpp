@@ -33,14 +33,14 @@ int CountFlag(Catalogue catalogue, std::initializer_list<int> positions)
 // and the largest share of 課 remarks and the least 課 among the first five
 // shown; the share of a subject's remarks filed in today's tables; and the
 // least a subject's remarks must carry each 観点 and each 対象.
-constexpr int kCurrentSubTopicMinimum = 0;
-constexpr int kCurrentMainTopicMinimum = 0;
+constexpr int kCurrentSubTopicMinimum = 12;
+constexpr int kCurrentMainTopicMinimum = 12;
 constexpr int kCurrentGradeMinimum = 40;
-constexpr int kAspectPerSubTopicMinimum = 0;
-constexpr int kStrivingPerSubTopicMinimum = 0;
-constexpr int kStrivingPerSubTopicMaximumPercent = 100;
-constexpr int kStrivingAmongFirstFiveMinimum = 0;
-constexpr int kCurrentCodedPercent = 90;
+constexpr int kAspectPerSubTopicMinimum = 3;
+constexpr int kStrivingPerSubTopicMinimum = 3;
+constexpr int kStrivingPerSubTopicMaximumPercent = 50;
+constexpr int kStrivingAmongFirstFiveMinimum = 1;
+constexpr int kCurrentCodedPercent = 97;
 constexpr int kAspectMinimum = 50;
 constexpr int kTargetMinimum = 50;
 
@@ -119,9 +119,21 @@ void TestCatalogueCoverage::subjectCell()
     QFETCH(int, subject);
     QFETCH(QString, code);
     int count = 0;
-    for (const CatalogueEntry &entry : Catalogues::Subject(subject))
-        count += Q(entry.code) == code ? 1 : 0;
+    int striving = 0;
+    int strivingFirstFive = 0;
+    for (const CatalogueEntry &entry : Catalogues::Subject(subject)) {
+        if (Q(entry.code) != code)
+            continue;
+        const bool isStriving = entry.target == Target::Striving;
+        striving += isStriving ? 1 : 0;
+        strivingFirstFive += isStriving && count < 5 ? 1 : 0;
+        ++count;
+    }
     QVERIFY2(count >= 10, qPrintable(QString("only %1 remarks, at least 10 wanted").arg(count)));
+    // The first screen shows both kinds of remark where the cell has both.
+    if (striving > 0)
+        QVERIFY2(strivingFirstFive >= kStrivingAmongFirstFiveMinimum,
+                 "no 課 remark among the first five");
 }
 
 // Every grade, main topic and sub-topic of today's tables, each with its own
