@@ -2,19 +2,24 @@
 // to what it cannot cost less than: the subject lookup against a bare loop
 // over the key codes, a click on a record item box and a scroll step against
 // bare text assignments of the same texts into the same five boxes, the
-// keyword filter against a plain search without folding. Run by
-// bench/interaction, which prints the medians and their ratios.
-#include "windows/app/TavikDlg.h"
+// keyword filter against a plain search without folding; on the subject
+// page a rebuild with a 観点 filter against the same without, and a switch
+// of topic tables against a grade change. Run by bench/interaction, which
+// prints the medians and their ratios.
 #include "core/Catalogues.h"
 #include "core/KeywordFilter.h"
-#include "windows/common/PageDialog.h"
-#include "framework/TabControl.h"
 #include "core/overall/OverallSelection.h"
 #include "core/record/RecordMatching.h"
 #include "core/subject/SubjectLookup.h"
 #include "core/topics/TopicTables.h"
+#include "framework/PictureControl.h"
+#include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
+#include "windows/common/PageDialog.h"
+#include "windows/subject/DlgTabKyoka.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -125,6 +130,15 @@ private slots:
     void keywordKeystroke_data() { recordClick_data(); }
     void keywordKeystroke();
 
+    void subjectRebuildFiltered_data() { subjectRebuild_data(); }
+    void subjectRebuildFiltered();
+    void subjectRebuild_data();
+    void subjectRebuild();
+    void topicSetSwitch_data() { gradeChange_data(); }
+    void topicSetSwitch();
+    void gradeChange_data();
+    void gradeChange();
+
 private:
     CDialog *RecordPage() const { return m_dlg->Page(kRecordTab); }
     QWidget *Control(int id) const
@@ -134,6 +148,16 @@ private:
     // The main window, shown on the record page's tab with item box
     // kTickedItem ticked; the sentence boxes in m_boxes.
     void ShowRecordList();
+    // The main window on the subject page, the English panel open at its
+    // first main topic: the first year's grammar.
+    void ShowEnglishGrammar();
+    QAbstractButton *SubjectControl(int id) const
+    {
+        return m_dlg->Page(0)->findChild<QAbstractButton *>(QString::number(id),
+                                                            Qt::FindDirectChildrenOnly);
+    }
+    // Clicks between two English sub-topics, `filtered` with the 観点 知.
+    void SubTopicClicks(bool filtered);
     // The record list for a set of ticked items.
     static MatchList RecordList(std::initializer_list<int> items);
     static QStringList FirstTexts(const MatchList &list, int first);
@@ -507,6 +531,104 @@ void BenchInteraction::keywordKeystroke()
             Paint(m_dlg.get());
     }
     QVERIFY(field->text().startsWith(QStringLiteral("AL")));
+}
+
+void BenchInteraction::ShowEnglishGrammar()
+{
+    m_dlg = std::make_unique<CTavikDlg>();
+    QVERIFY(m_dlg->Create(nullptr));
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    QWidget *page = m_dlg->Page(0);
+    auto *english = page->findChild<PictureControl *>("1010", Qt::FindDirectChildrenOnly);
+    QVERIFY(english);
+    emit english->clicked();
+    auto *panel = page->findChild<QWidget *>("147");
+    auto *combo = panel->findChild<QComboBox *>("1016");
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    Paint(m_dlg.get());
+}
+
+void BenchInteraction::subjectRebuild_data()
+{
+    QTest::addColumn<bool>("paint");
+    QTest::newRow("filled") << false;
+}
+
+void BenchInteraction::SubTopicClicks(bool filtered)
+{
+    ShowEnglishGrammar();
+    if (QTest::currentTestFailed())
+        return;
+    if (filtered)
+        SubjectControl(CDlgTabKyoka::kFirstAspect + 1)->click();
+    QWidget *panel = m_dlg->Page(0)->findChild<QWidget *>("147");
+    const std::array radios{panel->findChild<QAbstractButton *>("1003"),
+                            panel->findChild<QAbstractButton *>("1004")};
+    std::size_t turn = 0;
+    QBENCHMARK
+    {
+        radios[turn]->click();
+        turn = 1 - turn;
+    }
+    QCOMPARE(SubjectControl(CDlgTabKyoka::kFirstAspect + 1)->isChecked(), filtered);
+}
+
+// A sub-topic click on the subject page with the 観点 知 chosen: the lookup,
+// the words, the filters' radios and the filter, and the five boxes.
+void BenchInteraction::subjectRebuildFiltered()
+{
+    SubTopicClicks(true);
+}
+
+// The same click with both filters at すべて.
+void BenchInteraction::subjectRebuild()
+{
+    SubTopicClicks(false);
+}
+
+void BenchInteraction::gradeChange_data()
+{
+    QTest::addColumn<bool>("paint");
+    QTest::newRow("filled") << false;
+}
+
+// From an open subject, a switch of topic tables: the panel closes, every
+// panel takes the other set, and the English button opens it again.
+void BenchInteraction::topicSetSwitch()
+{
+    ShowEnglishGrammar();
+    if (QTest::currentTestFailed())
+        return;
+    auto *english = m_dlg->Page(0)->findChild<PictureControl *>("1010");
+    QAbstractButton *box = SubjectControl(CDlgTabKyoka::kCurrentSetBox);
+    QBENCHMARK
+    {
+        box->click();
+        emit english->clicked();
+    }
+    QVERIFY(m_dlg->Page(0)->findChild<QWidget *>("147")->isVisible());
+}
+
+// From an open subject, a grade change: the panels reset, the list of the
+// other grade shown; the English button pressed again as above.
+void BenchInteraction::gradeChange()
+{
+    ShowEnglishGrammar();
+    if (QTest::currentTestFailed())
+        return;
+    auto *english = m_dlg->Page(0)->findChild<PictureControl *>("1010");
+    const std::array grades{SubjectControl(CDlgTabKyoka::kFirstGrade + 1),
+                            SubjectControl(CDlgTabKyoka::kFirstGrade)};
+    std::size_t turn = 0;
+    QBENCHMARK
+    {
+        grades[turn]->click();
+        turn = 1 - turn;
+        emit english->clicked();
+    }
+    QVERIFY(m_dlg->Page(0)->findChild<QWidget *>("147")->isVisible());
 }
 
 QTEST_MAIN(BenchInteraction)

@@ -16,6 +16,27 @@ constexpr CatalogueEntry kSocial[] = {
 };
 constexpr CatalogueEntry kOther[] = {{u"x", u"1101"}};
 
+// Science in both sets: photosynthesis moved from the first year to the
+// second; one remark has a code in today's tables only, one in the former only.
+constexpr CatalogueEntry kScience[] = {
+    {u"leaf", u"1301", u"2302", kThinking, Target::Achieved},
+    {u"cells", u"3402", u"2301", kKnowledge, Target::Striving},
+    {u"now", u"", u"1404", kAttitude, Target::Achieved},
+    {u"then", u"1302", u"", kKnowledge, Target::Achieved},
+    {u"light", u"1101", u"1101", kKnowledge, Target::Striving},
+};
+constexpr CatalogueEntry kSocialBoth[] = {
+    {u"geo", u"1101", u"1101", kKnowledge, Target::Achieved},
+    {u"his now", u"", u"2301", kThinking, Target::Achieved},
+    {u"civ then", u"3304", u"", kThinking, Target::Striving},
+};
+
+SubjectLookup SetFixture()
+{
+    return SubjectLookup({Catalogue(kOther), Catalogue(kOther), Catalogue(kScience),
+                          Catalogue(kSocialBoth), Catalogue(kOther)});
+}
+
 SubjectLookup Fixture()
 {
     return SubjectLookup({Catalogue(kOther), Catalogue(kMaths), Catalogue(kOther),
@@ -45,6 +66,10 @@ private slots:
     void socialStudiesIgnoresTheGrade();
     void findGradeMatches_data();
     void findGradeMatches();
+    void findMatchesInSet_data();
+    void findMatchesInSet();
+    void gradeSearchInSet_data();
+    void gradeSearchInSet();
 };
 
 void TestSubjectLookup::composeKey_data()
@@ -166,6 +191,74 @@ void TestSubjectLookup::findGradeMatches()
     // A list from before is replaced, not added to.
     Fixture().FindMatches(2, {"3101", 4}, m);
     Fixture().FindGradeMatches(grade, m);
+    QCOMPARE(Texts(m), expected);
+}
+
+// The same key scheme in both sets; a remark without a code in the set is
+// never listed, not even where the comparison length is 0.
+void TestSubjectLookup::findMatchesInSet_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("sub"); // 1-based, 0 for none
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("former 1st year")
+        << false << 3 << 0 << -1 << 0 << 0 << QStringList{"leaf", "then", "light"};
+    QTest::newRow("today's 1st year")
+        << true << 3 << 0 << -1 << 0 << 0 << QStringList{"now", "light"};
+    QTest::newRow("today's 2nd year topic 3")
+        << true << 3 << 1 << -1 << 3 << 0 << QStringList{"leaf", "cells"};
+    QTest::newRow("today's 2nd year 植物") << true << 3 << 1 << -1 << 3 << 2 << QStringList{"leaf"};
+    QTest::newRow("former 2nd year lists none") << false << 3 << 1 << -1 << 0 << 0 << QStringList{};
+    QTest::newRow("former social studies, no field")
+        << false << 4 << 2 << -1 << 0 << 0 << QStringList{"geo", "civ then"};
+    QTest::newRow("today's social studies, no field")
+        << true << 4 << 2 << -1 << 0 << 0 << QStringList{"geo", "his now"};
+    QTest::newRow("today's 歴史 3") << true << 4 << 0 << 1 << 3 << 0 << QStringList{"his now"};
+}
+
+void TestSubjectLookup::findMatchesInSet()
+{
+    QFETCH(bool, current);
+    QFETCH(int, subject);
+    QFETCH(int, grade);
+    QFETCH(int, field);
+    QFETCH(int, topic);
+    QFETCH(int, sub);
+    QFETCH(QStringList, expected);
+    MatchList m;
+    SetFixture().FindMatches(subject,
+                             SubjectLookup::ComposeKey(subject, grade, {field, topic, sub - 1}), m,
+                             current ? TopicSet::Current : TopicSet::Former);
+    QCOMPARE(Texts(m), expected);
+}
+
+// The keyword field with nothing chosen searches the grade in the set in use;
+// remarks without a code in it (here "x") stay out.
+void TestSubjectLookup::gradeSearchInSet_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("former 1st year")
+        << false << 0 << QStringList{"x", "x", "leaf", "then", "light", "geo", "civ then", "x"};
+    QTest::newRow("today's 1st year") << true << 0 << QStringList{"now", "light", "geo", "his now"};
+    QTest::newRow("today's 2nd year")
+        << true << 1 << QStringList{"leaf", "cells", "geo", "his now"};
+    QTest::newRow("today's, every grade")
+        << true << -1 << QStringList{"leaf", "cells", "now", "light", "geo", "his now"};
+}
+
+void TestSubjectLookup::gradeSearchInSet()
+{
+    QFETCH(bool, current);
+    QFETCH(int, grade);
+    QFETCH(QStringList, expected);
+    MatchList m;
+    SetFixture().FindGradeMatches(grade, m, current ? TopicSet::Current : TopicSet::Former);
     QCOMPARE(Texts(m), expected);
 }
 

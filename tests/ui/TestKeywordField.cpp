@@ -6,9 +6,9 @@
 // case-insensitive search: the catalogues hold no full-width Latin letters,
 // digits or symbols, so a full-width word finds what its ASCII form finds.
 #include "UiTest.h"
-#include "windows/app/TavikDlg.h"
 #include "core/Catalogues.h"
 #include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -85,6 +85,9 @@ Remarks GradeRemarks(int grade)
     Remarks remarks;
     for (int subject = 1; subject <= 5; ++subject) {
         for (const Remark &remark : Entries(tavik::Catalogues::Subject(subject))) {
+            // A remark without a code in the panels' tables is never listed.
+            if (remark.code.isEmpty())
+                continue;
             if (subject == kSocialStudies || remark.code.startsWith(QString::number(grade + 1)))
                 remarks.append(remark);
         }

@@ -13,10 +13,10 @@
 // start and in every failure, with the step and the last actions, so that
 // TAVIK_SEED=<seed> replays a failure step for step.
 #include "UiTest.h"
-#include "windows/app/TavikDlg.h"
 #include "core/Catalogues.h"
-#include "framework/TabControl.h"
 #include "core/topics/TopicTables.h"
+#include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -340,9 +340,10 @@ TextList Oracle::SubjectMatches(int subject) const
             }
         }
     }
+    // A remark without a code in the panels' tables is never listed.
     TextList texts;
     for (const Entry &entry : m_subjectList[subject]) {
-        if (entry.code.substr(0, key.size()) == key)
+        if (!entry.code.empty() && entry.code.substr(0, key.size()) == key)
             texts.push_back(entry.text);
     }
     return texts;

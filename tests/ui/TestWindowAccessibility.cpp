@@ -3,11 +3,11 @@
 // button through its accessible action does what a click does (the manual
 // button's press is tested with its clicks).
 #include "UiTest.h"
-#include "windows/app/TavikDlg.h"
 #include "framework/CheckBox.h"
 #include "framework/PictureControl.h"
 #include "framework/RadioButton.h"
 #include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
 #include "windows/subject/DlgKyokaPanel.h"
 
 #include <QAccessible>
@@ -127,7 +127,13 @@ void TestWindowAccessibility::radiosAreRadioButtons()
         QAccessibleInterface *iface = Accessible(radio);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::RadioButton);
-        QCOMPARE(iface->text(QAccessible::Name), radio->text());
+        // The subject page's two すべて radios also name their row.
+        const bool subjectPage = radio->parentWidget() == m_dlg->Page(0);
+        const int id = radio->objectName().toInt();
+        const QString name = subjectPage && id == 1062   ? QStringLiteral("観点：すべて")
+                             : subjectPage && id == 1067 ? QStringLiteral("対象：すべて")
+                                                         : radio->text();
+        QCOMPARE(iface->text(QAccessible::Name), name);
         QVERIFY(iface->state().checkable);
         QCOMPARE(bool(iface->state().checked), radio->isChecked());
     }

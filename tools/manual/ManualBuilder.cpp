@@ -1,8 +1,8 @@
 #include "ManualBuilder.h"
 
-#include "windows/app/TavikDlg.h"
 #include "framework/PictureControl.h"
 #include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -94,6 +94,15 @@ QImage ManualBuilder::Shot(const QString &name)
         QWidget *panel = page ? page->findChild<QWidget *>("146") : nullptr;
         ChooseTopic(panel, 2); // 図形
         Click(panel, 1004);    // 三角形の合同条件
+    } else if (name == "current") {
+        QWidget *page = dlg.Page(0);
+        Click(page, 1060); // 現行の学習指導要領で探す
+        Click(page, 1004); // 中学2年
+        Click(page, 1008); // 理科
+        QWidget *panel = page ? page->findChild<QWidget *>("150") : nullptr;
+        ChooseTopic(panel, 3); // 2分野 生物の体のつくりと働き
+        Click(panel, 1004);    // 植物の体のつくりと働き
+        Click(page, 1064);     // 思考・判断・表現
     } else if (name == "overall") {
         tabs->SetCurSel(1);
         Click(dlg.Page(1), 1003);

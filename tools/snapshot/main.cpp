@@ -1,10 +1,10 @@
 // tavik-snapshot OUT.png [TAB | SHOT]
 // Renders the real main window into a PNG file, with tab TAB selected, or
 // set up as for the manual's picture SHOT (start, subject, overall, record,
-// copy, keyword); used to look at the window.
+// copy, keyword, current); used to look at the window.
 #include "ManualBuilder.h"
-#include "windows/app/TavikDlg.h"
 #include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
 
 #include <QApplication>
 

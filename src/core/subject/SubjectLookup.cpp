@@ -1,7 +1,7 @@
 #include "SubjectLookup.h"
 
-#include "core/topics/TopicTables.h"
 #include "core/Catalogues.h"
+#include "core/topics/TopicTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,24 +58,26 @@ LookupKey SubjectLookup::ComposeKey(int subject, int grade, const PanelSelection
     return {Format("%d%d%02d", grade + 1, s.topic, s.subTopic + 1), 4};
 }
 
-void SubjectLookup::FindMatches(int subject, const LookupKey &key, MatchList &matches) const
+void SubjectLookup::FindMatches(int subject, const LookupKey &key, MatchList &matches,
+                                TopicSet set) const
 {
     matches.Clear();
-    AppendMatches(subject, key, matches);
+    AppendMatches(subject, key, set, matches);
 }
 
-void SubjectLookup::FindGradeMatches(int grade, MatchList &matches) const
+void SubjectLookup::FindGradeMatches(int grade, MatchList &matches, TopicSet set) const
 {
     matches.Clear();
     for (int subject = 1; subject <= TopicTables::kSubjectCount; ++subject) {
         // The prompt entry of each panel; social studies with no field.
         const LookupKey key =
             grade < 0 ? LookupKey{} : ComposeKey(subject, grade, PanelSelection());
-        AppendMatches(subject, key, matches);
+        AppendMatches(subject, key, set, matches);
     }
 }
 
-void SubjectLookup::AppendMatches(int subject, const LookupKey &key, MatchList &matches) const
+void SubjectLookup::AppendMatches(int subject, const LookupKey &key, TopicSet set,
+                                  MatchList &matches) const
 {
     const std::size_t n = static_cast<std::size_t>(std::max(key.length, 0));
     const std::string_view prefix = std::string_view(key.key).substr(0, n);
@@ -87,7 +89,9 @@ void SubjectLookup::AppendMatches(int subject, const LookupKey &key, MatchList &
     // A view of its own, which appending to the list cannot change.
     const std::u16string_view wanted(converted);
     for (const CatalogueEntry &entry : List(subject)) {
-        if (HasPrefix(entry.code, n, wanted))
+        // No code in the set: not even the empty prefix takes the remark.
+        const std::u16string_view code = entry.KeyCode(set);
+        if (!code.empty() && HasPrefix(code, n, wanted))
             matches.Append(entry);
     }
 }

@@ -2,7 +2,8 @@
 // code is four digits: grade (social studies: field), main topic, two-digit
 // sub-topic. A selection composes a key and a comparison length of 0, 1, 2 or
 // 4; an entry matches when the first `length` characters of its code equal
-// those of the key.
+// those of the key. A remark carries a key code in each set of topic tables,
+// or none; a lookup in a set lists only the remarks with a code in that set.
 #pragma once
 
 #include "core/Catalogue.h"
@@ -38,11 +39,12 @@ public:
     static LookupKey ComposeKey(int subject, int grade, const PanelSelection &selection);
 
     // Rebuilds `matches` from scratch; subject numbers outside 1 to 5 leave it empty.
-    void FindMatches(int subject, const LookupKey &key, MatchList &matches) const;
+    void FindMatches(int subject, const LookupKey &key, MatchList &matches,
+                     TopicSet set = TopicSet::Former) const;
     // Rebuilds `matches` with every sentence of grade 0 to 2 in all five
     // subjects, in subject order; social studies, which has no grades, with
     // every field. No grade (-1) takes every grade.
-    void FindGradeMatches(int grade, MatchList &matches) const;
+    void FindGradeMatches(int grade, MatchList &matches, TopicSet set = TopicSet::Former) const;
 
     Catalogue List(int subject) const;
     std::size_t LongestList() const;
@@ -51,7 +53,7 @@ public:
 private:
     // Appends the entries of `subject` whose code starts with the first
     // `length` characters of `key`.
-    void AppendMatches(int subject, const LookupKey &key, MatchList &matches) const;
+    void AppendMatches(int subject, const LookupKey &key, TopicSet set, MatchList &matches) const;
 
     std::array<Catalogue, 5> m_lists;
 };

@@ -80,10 +80,11 @@ void CDlgKyokaPanel::OnCbnSelchangeTopic()
         if (gradeOrField < 0 || gradeOrField >= TopicTables::kGradeCount) {
             UpdateData(true);
         } else {
-            if (const MainTopic *topic = TopicTables::Find(m_subject, gradeOrField, m_nTopic)) {
+            if (const MainTopic *topic =
+                    TopicTables::Find(m_subject, gradeOrField, m_nTopic, m_set)) {
                 SetSubTopics(topic->subTopics);
                 // A topic with one sub-topic has nothing left to choose.
-                if (TopicTables::IsSingleItem(m_subject, gradeOrField, m_nTopic)) {
+                if (TopicTables::IsSingleItem(m_subject, gradeOrField, m_nTopic, m_set)) {
                     m_nSubTopic = 0;
                     UpdateData(false);
                 }
@@ -121,6 +122,40 @@ void CDlgKyokaPanel::ResetSelection()
     UpdateData(true);
 }
 
+void CDlgKyokaPanel::SetTopicSet(TopicSet set)
+{
+    m_set = set;
+    const int needed = TopicTables::LongestSubTopicList(m_subject, set);
+    const int former = TopicTables::LongestSubTopicList(m_subject, TopicSet::Former);
+    if (needed > SubTopicCount())
+        qFatal("Panel %d has %d sub-topic radios, its topics need %d", Template().id,
+               SubTopicCount(), needed);
+    m_nExtraHeight = needed > former ? RadioBottom(needed) - RadioBottom(former) : 0;
+    setFixedSize(DuToPixelsX(Template().width), DuToPixelsY(Template().height) + m_nExtraHeight);
+    QWidget *label = GetDlgItem(kSubTopicLabel);
+    label->resize(label->width(), TemplateHeight(kSubTopicLabel) + m_nExtraHeight);
+    RemoveAllTopics();
+    const int gradeOrField = GradeOrField();
+    if (gradeOrField >= 0 && gradeOrField < TopicTables::kGradeCount)
+        AppendTopics(gradeOrField);
+    update();
+}
+
+int CDlgKyokaPanel::RadioBottom(int count) const
+{
+    const QAbstractButton *radio = RadioGroup(kFirstSubTopic)[static_cast<std::size_t>(count - 1)];
+    return radio->y() + radio->height();
+}
+
+int CDlgKyokaPanel::TemplateHeight(int id) const
+{
+    for (const ControlEntry &entry : Template().controls) {
+        if (entry.id == id)
+            return DuToPixelsY(entry.height);
+    }
+    return 0;
+}
+
 void CDlgKyokaPanel::SendRefresh()
 {
     if (auto *page = qobject_cast<CDialog *>(parentWidget()))
@@ -136,7 +171,7 @@ void CDlgKyokaPanel::AppendTopics(int gradeOrField)
 {
     QComboBox *combo = TopicCombo();
     combo->addItem(ToQString(TopicTables::kPrompt));
-    for (const MainTopic &topic : TopicTables::MainTopics(m_subject, gradeOrField))
+    for (const MainTopic &topic : TopicTables::MainTopics(m_subject, gradeOrField, m_set))
         combo->addItem(ToQString(topic.caption));
 }
 
@@ -224,8 +259,12 @@ void CDlgKyokaPanel::OnPaint(QPainter &painter)
     const CtlColor background = OnCtlColor(this);
     if (background.brush.isValid())
         painter.fillRect(rect(), background.brush);
-    // A one-pixel frame in the label colour around a white box.
-    for (const QRect &outer : Frames()) {
+    // A one-pixel frame in the label colour around a white box; the last
+    // box, behind the sub-topic radios, grows with the panel.
+    const std::span<const QRect> frames = Frames();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const QRect outer =
+            frames[i].adjusted(0, 0, 0, i + 1 == frames.size() ? m_nExtraHeight : 0);
         painter.fillRect(outer, m_brushLabel);
         painter.fillRect(outer.adjusted(1, 1, -1, -1), Qt::white);
     }

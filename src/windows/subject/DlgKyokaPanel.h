@@ -5,8 +5,13 @@
 // them and hides the rest. A panel keeps its selection in m_nTopic and
 // m_nSubTopic and tells the page by its refresh command, which the page
 // handles synchronously, so the page reads the panel's state of that moment.
+//
+// The captions come from the set of topic tables that the page chooses. A set
+// whose longest sub-topic list needs more radios than the former one makes
+// the panel taller, by as much as the extra radios take.
 #pragma once
 
+#include "core/topics/TopicSet.h"
 #include "framework/Dialog.h"
 
 #include <QColor>
@@ -41,6 +46,14 @@ public:
     // Back to the prompt with every sub-topic radio hidden; sends nothing.
     // The page calls it on a grade change (not on the social-studies panel).
     void ResetSelection();
+
+    // Takes the topic tables of `set`: the main-topic list is refilled and
+    // the panel's height follows the radios the set needs. Sends nothing;
+    // the page resets the selection next, as on a grade change.
+    void SetTopicSet(TopicSet set);
+    TopicSet Set() const { return m_set; }
+    // How much taller than its template the panel is, in pixels.
+    int ExtraHeight() const { return m_nExtraHeight; }
 
     CtlColor OnCtlColor(QWidget *control) override;
 
@@ -93,6 +106,8 @@ protected:
     int SubTopicCount() const;
 
     int m_nHover = 0;
+    TopicSet m_set = TopicSet::Former;
+    int m_nExtraHeight = 0;
     QColor m_brushBackground;
     QColor m_brushLabel;
     QColor m_brushHover;
@@ -100,6 +115,10 @@ protected:
 
 private:
     QString TemplateCaption(int id) const;
+    // The template's height of a control, in pixels.
+    int TemplateHeight(int id) const;
+    // Pixels from the panel's top to the bottom of sub-topic radio `count`.
+    int RadioBottom(int count) const;
     void RepaintRadios();
 
     int m_subject;

@@ -86,8 +86,13 @@ bool CDlgTabKyoka::OnInitDialog()
     }
 
     m_nGrade = 0;
+    m_bCurrentSet = 0;
+    m_nAspect = m_nTarget = RemarkFilter::kAll;
     UpdateData(false);
     InitSentenceArea();
+    // The すべて radios say which row they belong to.
+    GetDlgItem(kFirstAspect)->setAccessibleName(QStringLiteral("観点：すべて"));
+    GetDlgItem(kFirstTarget)->setAccessibleName(QStringLiteral("対象：すべて"));
 
     m_nSubject = TopicTables::kNoSubject;
     for (int &first : m_nTopIndex)
@@ -98,6 +103,9 @@ bool CDlgTabKyoka::OnInitDialog()
 void CDlgTabKyoka::DoDataExchange(CDataExchange &dx)
 {
     DDX_Radio(dx, kFirstGrade, m_nGrade);
+    DDX_Check(dx, kCurrentSetBox, m_bCurrentSet);
+    DDX_Radio(dx, kFirstAspect, m_nAspect);
+    DDX_Radio(dx, kFirstTarget, m_nTarget);
     ExchangeSentenceArea(dx);
 }
 
@@ -117,6 +125,16 @@ void CDlgTabKyoka::OnCommand(int id, int code)
     }
     if (id >= kFirstGrade && id < kFirstGrade + kGradeCount && code == BN_CLICKED) {
         OnGradeChanged();
+        return;
+    }
+    if (id == kCurrentSetBox && code == BN_CLICKED) {
+        OnTopicSetChanged();
+        return;
+    }
+    if (((id >= kFirstAspect && id < kFirstAspect + RemarkFilter::kAspectChoices) ||
+         (id >= kFirstTarget && id < kFirstTarget + RemarkFilter::kTargetChoices)) &&
+        code == BN_CLICKED) {
+        OnFilterChanged();
         return;
     }
     CPageDialog::OnCommand(id, code);
@@ -143,8 +161,8 @@ void CDlgTabKyoka::OnSubjectButton(int subject)
 
 void CDlgTabKyoka::ShowSubjectList(int subject, const LookupKey &key)
 {
-    m_lookup.FindMatches(subject, key, m_strMatch);
-    KeepKeywordMatches(m_strMatch);
+    m_lookup.FindMatches(subject, key, m_strMatch, Set());
+    NarrowList();
     int &first = m_nTopIndex[subject - 1];
     first = ShowMatchList(m_strMatch, first);
 }
@@ -155,22 +173,44 @@ void CDlgTabKyoka::ShowWordsOnlyList()
         m_strMatch.Clear();
     } else {
         UpdateData(true);
-        m_lookup.FindGradeMatches(m_nGrade, m_strMatch);
-        KeepKeywordMatches(m_strMatch);
+        m_lookup.FindGradeMatches(m_nGrade, m_strMatch, Set());
     }
+    NarrowList();
     ShowMatchList(m_strMatch, 0);
+}
+
+void CDlgTabKyoka::NarrowList()
+{
+    KeepKeywordMatches(m_strMatch);
+    const RemarkFilter::Choice choice{m_nAspect, m_nTarget};
+    const RemarkFilter::Available available = RemarkFilter::Facets(m_strMatch, choice);
+    for (int i = 0; i < RemarkFilter::kAspectChoices; ++i)
+        GetDlgItem(kFirstAspect + i)->setEnabled(available.aspects[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < RemarkFilter::kTargetChoices; ++i)
+        GetDlgItem(kFirstTarget + i)->setEnabled(available.targets[static_cast<std::size_t>(i)]);
+    RemarkFilter::Keep(m_strMatch, choice);
 }
 
 void CDlgTabKyoka::MoveButtons(int subject)
 {
     const QSize size = GetDlgItem(kSubjectButtons[subject - 1])->size();
+    // A panel taller than its template pushes the buttons after it down.
+    const QPoint extra(0, PanelObject(subject)->ExtraHeight());
     for (int i = 0; i < kMovingButtonCount; ++i) {
         QWidget *button = GetDlgItem(kFirstMovingButton + i);
         const QPoint place = kButtonPlaces[subject - 1][i];
         button->hide();
-        button->setGeometry(QRect(place == kHome ? m_ptHome[i] : place, size));
+        button->setGeometry(QRect(place == kHome ? m_ptHome[i] : place + extra, size));
         button->show();
     }
+}
+
+void CDlgTabKyoka::ClosePanels()
+{
+    for (int k = 1; k <= m_nPanels; ++k)
+        PanelObject(k)->hide();
+    for (int i = 0; i < kMovingButtonCount; ++i)
+        GetDlgItem(kFirstMovingButton + i)->move(m_ptHome[i]);
 }
 
 LookupKey CDlgTabKyoka::PanelKey(int subject)
@@ -212,6 +252,40 @@ void CDlgTabKyoka::OnGradeChanged()
         OnPanelChanged(m_nSubject);
     else if (!Keywords().empty())
         ShowWordsOnlyList();
+}
+
+void CDlgTabKyoka::OnTopicSetChanged()
+{
+    UpdateData(true);
+    // The lists of the other set share no places with these.
+    m_nAspect = m_nTarget = RemarkFilter::kAll;
+    UpdateData(false);
+    ClosePanels();
+    m_nSubject = TopicTables::kNoSubject;
+    for (int &first : m_nTopIndex)
+        first = 0;
+    for (int k = 1; k <= m_nPanels; ++k) {
+        CDlgKyokaPanel *panel = PanelObject(k);
+        panel->SetTopicSet(Set());
+        if (k == TopicTables::kSocialStudies) {
+            m_dlgShakai.ClearField();
+        } else {
+            panel->m_nGrade = m_nGrade;
+            panel->ResetSelection();
+        }
+    }
+    ShowWordsOnlyList();
+}
+
+void CDlgTabKyoka::OnFilterChanged()
+{
+    UpdateData(true);
+    if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount) {
+        m_nTopIndex[m_nSubject - 1] = 0;
+        ShowSubjectList(m_nSubject, PanelKey(m_nSubject));
+    } else {
+        ShowWordsOnlyList();
+    }
 }
 
 void CDlgTabKyoka::OnKeywordsChanged()

@@ -9,6 +9,12 @@
 // subject shows its list where it was left. Before any subject is chosen,
 // words in the keyword field alone decide: the page lists the matching
 // sentences of the checked grade in all five subjects.
+//
+// A check box chooses the topic tables of today's course of study in place
+// of the former ones; switching closes the open panel and clears the subject
+// selection as a grade change does. Two rows of radios above the sentence
+// boxes narrow whatever the page lists by 観点 and by 対象 (the student the
+// remark is for); a choice that would list nothing is disabled.
 #pragma once
 
 #include "DlgKyokaEng.h"
@@ -16,9 +22,10 @@
 #include "DlgKyokaRika.h"
 #include "DlgKyokaShakai.h"
 #include "DlgKyokaSugaku.h"
+#include "core/subject/RemarkFilter.h"
+#include "core/subject/SubjectLookup.h"
 #include "core/topics/TopicTables.h"
 #include "windows/common/PageDialog.h"
-#include "core/subject/SubjectLookup.h"
 
 #include <QPoint>
 
@@ -34,6 +41,13 @@ public:
     // The buttons of mathematics to English, the ones that move.
     static constexpr int kFirstMovingButton = 1007;
     static constexpr int kMovingButtonCount = 4;
+    // "現行の学習指導要領で探す"
+    static constexpr int kCurrentSetBox = 1060;
+    // The filter rows: a label, then すべて and the choices.
+    static constexpr int kAspectLabel = 1061;
+    static constexpr int kFirstAspect = 1062;
+    static constexpr int kTargetLabel = 1066;
+    static constexpr int kFirstTarget = 1067;
 
     // The compiled-in catalogue by default; tests hand in fixtures.
     explicit CDlgTabKyoka(const SubjectLookup &lookup = SubjectLookup());
@@ -50,6 +64,11 @@ public:
     int m_nSubject = TopicTables::kNoSubject;
     // Per subject 1 to 5 (at index subject - 1), the first entry last shown.
     int m_nTopIndex[TopicTables::kSubjectCount] = {};
+    // 1 while the check box chooses today's topic tables.
+    int m_bCurrentSet = 0;
+    // Radio positions of the two filter rows, 0 (すべて) at start.
+    int m_nAspect = RemarkFilter::kAll;
+    int m_nTarget = RemarkFilter::kAll;
 
 protected:
     bool OnInitDialog() override;
@@ -63,6 +82,12 @@ private:
     void OnSubjectButton(int subject);
     void OnPanelChanged(int subject);
     void OnGradeChanged();
+    void OnTopicSetChanged();
+    void OnFilterChanged();
+    TopicSet Set() const { return m_bCurrentSet ? TopicSet::Current : TopicSet::Former; }
+    // The last steps of every rebuild: the words, then the filters, whose
+    // radios are enabled where a choice would list something.
+    void NarrowList();
     // The list of subject k for the key, narrowed by the words, shown from
     // the subject's remembered first entry.
     void ShowSubjectList(int subject, const LookupKey &key);
@@ -73,6 +98,8 @@ private:
     LookupKey PanelKey(int subject);
     CDlgKyokaPanel *PanelObject(int subject) const;
     void MoveButtons(int subject);
+    // Buttons 1007 to 1010 back home, every panel hidden.
+    void ClosePanels();
 
     SubjectLookup m_lookup;
     MatchList m_strMatch;

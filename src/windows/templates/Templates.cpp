@@ -1,7 +1,7 @@
 #include "Templates.h"
 
-#include "pictures/Pictures.h"
 #include "framework/PictureSource.h"
+#include "pictures/Pictures.h"
 
 #include <QtGlobal>
 
@@ -33,11 +33,22 @@ constexpr ControlEntry kSubjectPage[] = {
     {1003, K::RadioButton, u"中学1年", 10, 26, 40, 10, Group | TabStop},
     {1004, K::RadioButton, u"中学2年", 59, 26, 40, 10},
     {1005, K::RadioButton, u"中学3年", 108, 26, 40, 10},
+    {1060, K::CheckBox, u"現行の学習指導要領で探す", 10, 36, 110, 9, TabStop | Group},
     {1011, K::Picture, u"", 3, 46, 157, 17, Notify | Group, 136},
     {1007, K::Picture, u"", 3, 68, 157, 17, Notify, 138},
     {1008, K::Picture, u"", 3, 90, 157, 17, Notify, 139},
     {1009, K::Picture, u"", 3, 112, 157, 17, Notify, 137},
     {1010, K::Picture, u"", 3, 134, 157, 17, Notify, 135},
+    // The filters, in the band between the header and the first box.
+    {1061, K::Label, u"観点", 170, 39, 20, 10, Group},
+    {1062, K::RadioButton, u"すべて", 194, 39, 34, 10, Group | TabStop},
+    {1063, K::RadioButton, u"知識・技能", 232, 39, 48, 10, Disabled},
+    {1064, K::RadioButton, u"思考・判断・表現", 284, 39, 70, 10, Disabled},
+    {1065, K::RadioButton, u"主体的に学習に取り組む態度", 358, 39, 106, 10, Disabled},
+    {1066, K::Label, u"対象", 170, 59, 20, 10, Group},
+    {1067, K::RadioButton, u"すべて", 194, 59, 34, 10, Group | TabStop},
+    {1068, K::RadioButton, u"成果が表れている生徒向け", 232, 59, 100, 10, Disabled},
+    {1069, K::RadioButton, u"成果が表れていない生徒向け", 336, 59, 106, 10, Disabled},
     TAVIK_SENTENCE_BOXES,
     {1034, K::Label, u"", 170, 9, 223, 9, Group},
     {1035, K::Label, u"0 件", 530, 9, 24, 9, AlignRight},
@@ -124,9 +135,10 @@ constexpr ControlEntry kMathematicsPanel[] = {
     TAVIK_RADIO(4, 75, 0), TAVIK_RADIO(5, 92, 0),     TAVIK_RADIO(6, 109, 0), TAVIK_LABELS(111),
 };
 
+// The fourth radio only for today's tables, whose science lists run to four.
 constexpr ControlEntry kSciencePanel[] = {
     TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0),
-    TAVIK_RADIO(3, 58, 0), TAVIK_LABELS(59),
+    TAVIK_RADIO(3, 58, 0), TAVIK_RADIO(4, 75, 0),     TAVIK_LABELS(59),
 };
 
 constexpr ControlEntry kEnglishPanel[] = {
