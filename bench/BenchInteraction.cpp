@@ -4,7 +4,8 @@
 // bare text assignments of the same texts into the same five boxes, the
 // keyword filter against a plain search without folding; on the subject
 // page a rebuild with a 観点 filter against the same without, and a switch
-// of topic tables against a grade change. Run by bench/interaction, which
+// of topic tables against a grade change; a keystroke in the keyword field
+// against the same without the house spelling. Run by bench/interaction, which
 // prints the medians and their ratios.
 #include "core/Catalogues.h"
 #include "core/KeywordFilter.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
@@ -80,6 +82,17 @@ LookupKey EnglishKey(int topic, int subTopic)
     return count;
 }
 
+// The words of the field folded in width and case only, as they were before
+// the house spelling.
+KeywordFilter::Words UnfoldedWords(const QString &text)
+{
+    KeywordFilter::Words words;
+    for (const QString &word :
+         text.split(QRegularExpression(QStringLiteral("[ \u3000]")), Qt::SkipEmptyParts))
+        words.push_back(KeywordFilter::Fold(word.toStdU16String()));
+    return words;
+}
+
 // Clicks a check box on its indicator, as the mouse does.
 void Click(QWidget *box)
 {
@@ -129,6 +142,8 @@ private slots:
     void keywordSearch();
     void keywordKeystroke_data() { recordClick_data(); }
     void keywordKeystroke();
+    void keywordKeystrokeUnfolded_data() { recordClick_data(); }
+    void keywordKeystrokeUnfolded();
 
     void subjectRebuildFiltered_data() { subjectRebuild_data(); }
     void subjectRebuildFiltered();
@@ -161,6 +176,9 @@ private:
     // The record list for a set of ticked items.
     static MatchList RecordList(std::initializer_list<int> items);
     static QStringList FirstTexts(const MatchList &list, int first);
+    // Keystrokes in the keyword field; `unfolded` hands the pages words
+    // without the house spelling.
+    void Keystrokes(bool paint, bool unfolded);
 
     std::unique_ptr<CTavikDlg> m_dlg;
     std::array<QPlainTextEdit *, kBoxCount> m_boxes{};
@@ -510,12 +528,33 @@ void BenchInteraction::keywordSearch()
 void BenchInteraction::keywordKeystroke()
 {
     QFETCH(bool, paint);
+    Keystrokes(paint, false);
+}
+
+// The same keystrokes with the words handed to the pages as they were
+// before the house spelling: split and folded in width and case only.
+void BenchInteraction::keywordKeystrokeUnfolded()
+{
+    QFETCH(bool, paint);
+    Keystrokes(paint, true);
+}
+
+void BenchInteraction::Keystrokes(bool paint, bool unfolded)
+{
     m_dlg = std::make_unique<CTavikDlg>();
     QVERIFY(m_dlg->Create(nullptr));
     m_dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
     auto *field = m_dlg->findChild<QLineEdit *>(QString::number(CTavikDlg::kKeywordField));
     QVERIFY(field);
+    if (unfolded) {
+        QObject::disconnect(field, &QLineEdit::textChanged, m_dlg.get(), nullptr);
+        connect(field, &QLineEdit::textChanged, m_dlg.get(), [this](const QString &text) {
+            const KeywordFilter::Words words = UnfoldedWords(text);
+            for (int tab = 0; tab < CTavikDlg::kTabCount; ++tab)
+                static_cast<CPageDialog *>(m_dlg->Page(tab))->SetKeywords(words);
+        });
+    }
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("AL"));
     Paint(m_dlg.get());

@@ -1,5 +1,7 @@
 #include "KeywordFilter.h"
 
+#include "HouseSpelling.h"
+
 #include <algorithm>
 
 namespace tavik {
@@ -74,14 +76,14 @@ KeywordFilter::Words KeywordFilter::Split(std::u16string_view input)
     for (char16_t c : input) {
         if (c == kSpace || c == kIdeographicSpace) {
             if (!word.empty())
-                words.push_back(std::move(word));
+                words.push_back(HouseSpelling::Fold(word));
             word.clear();
         } else {
             word += Fold(c);
         }
     }
     if (!word.empty())
-        words.push_back(std::move(word));
+        words.push_back(HouseSpelling::Fold(word));
     return words;
 }
 

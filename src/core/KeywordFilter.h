@@ -3,7 +3,9 @@
 // are folded: full-width Latin letters, digits and symbols become their
 // ASCII forms, and Latin letters lower case; kana and kanji stay as they
 // are. Folding maps each UTF-16 unit to one unit, so a place in a folded
-// text is the same place in the text itself.
+// text is the same place in the text itself. The words alone are then put
+// into the house spelling, in which the catalogues are written: わかる finds
+// 分かる, and what is highlighted is the catalogue's own word.
 #pragma once
 
 #include "MatchList.h"
@@ -30,7 +32,8 @@ public:
 
     static char16_t Fold(char16_t c);
     static std::u16string Fold(std::u16string_view text);
-    // The field's text split into folded words; empty words are dropped.
+    // The field's text split into folded words in the house spelling;
+    // empty words are dropped.
     static Words Split(std::u16string_view input);
 
     // Whether `text` contains every word; true for no words.

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QPainter>
 
 namespace tavik {
@@ -32,6 +33,30 @@ QRect EditControl::NoteRect() const
 {
     const QRect text = viewport()->geometry();
     return {text.left(), text.bottom() + 1, text.width(), QFontMetrics(m_noteFont).height()};
+}
+
+QVariant EditControl::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant EditControl::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+{
+    // Off, so that the input method turns itself off in the box.
+    if (query == Qt::ImEnabled && isReadOnly())
+        return false;
+    return QPlainTextEdit::inputMethodQuery(query, argument);
+}
+
+void EditControl::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Some input methods commit to whatever has the focus, asked or not: on
+    // a change of focus, what was left unconverted elsewhere.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 bool EditControl::event(QEvent *event)

@@ -79,6 +79,8 @@ void TestKeywordFilter::split_data()
     QTest::newRow("ASCII and ideographic spaces, runs of them")
         << "  関数　 グラフ　　表 " << QStringList{"関数", "グラフ", "表"};
     QTest::newRow("folded") << "Ｉ ＨＡＶＥ" << QStringList{"i", "have"};
+    QTest::newRow("in the house spelling, word by word")
+        << "わかる　友だち ひとり" << QStringList{"分かる", "友達", "ひとり"};
 }
 
 void TestKeywordFilter::split()

@@ -131,6 +131,11 @@ private slots:
     void pageMadeAfterTheWords();
     void clearButtonEmptiesTheField();
     void highlightStaysOutOfTheCopy();
+    void variantsFindTheHouseSpelling_data();
+    void variantsFindTheHouseSpelling();
+    void clearDropsUnconvertedText_data();
+    void clearDropsUnconvertedText();
+    void textLeftUnconvertedStaysOutOfBoxes();
 
 private:
     QWidget *Page(int tab) const { return m_dlg->Page(tab); }
@@ -592,6 +597,94 @@ void TestKeywordField::highlightStaysOutOfTheCopy()
     QCOMPARE(box->textCursor().selectedText(), remark);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::clipboard()->text(), remark);
+}
+
+void TestKeywordField::variantsFindTheHouseSpelling_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("わかる") << "わかる"
+                            << "分かる";
+    QTest::newRow("友だち") << "友だち"
+                            << "友達";
+    QTest::newRow("身につけ") << "身につけ"
+                              << "身に付け";
+    QTest::newRow("さまざま") << "さまざま"
+                              << "様々";
+    QTest::newRow("ひとりひとり") << "ひとりひとり"
+                                  << "一人一人";
+}
+
+// A word typed in another spelling lists the remarks that write it in the
+// house spelling, and the catalogue's own word is what is highlighted.
+void TestKeywordField::variantsFindTheHouseSpelling()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    ClickTab(kOverallTab);
+    const Remarks expected = Containing(Entries(tavik::Catalogues::Overall()), {written});
+    QVERIFY(!expected.isEmpty());
+    Commit(typed);
+    QCOMPARE(Field()->text(), typed);
+    QCOMPARE(Count(kOverallTab), CountText(expected.size()));
+    QCOMPARE(BoxTexts(kOverallTab), Window(expected, 0));
+    const QList<QTextEdit::ExtraSelection> highlights = Box(kOverallTab, 0)->extraSelections();
+    QVERIFY(!highlights.isEmpty());
+    for (const QTextEdit::ExtraSelection &selection : highlights)
+        QCOMPARE(selection.cursor.selectedText(), written);
+}
+
+void TestKeywordField::clearDropsUnconvertedText_data()
+{
+    QTest::addColumn<bool>("repeated");
+    // ibus sends the unconverted text once more after the reset.
+    QTest::newRow("repeated by the input method") << true;
+    QTest::newRow("not repeated") << false;
+}
+
+// The clear button pressed while kana wait for conversion leaves the field
+// empty, and the next word typed stands as typed.
+void TestKeywordField::clearDropsUnconvertedText()
+{
+    QFETCH(bool, repeated);
+    Commit(QStringLiteral("グラフ　"));
+    const QString kana = QStringLiteral("こうごう");
+    QInputMethodEvent preedit(kana, {});
+    QApplication::sendEvent(Field(), &preedit);
+    auto *clear = Field()->findChild<QAction *>(QStringLiteral("clearKeywords"));
+    clear->trigger();
+    QCOMPARE(Field()->text(), QString());
+    if (repeated) {
+        Commit(kana);
+        QCOMPARE(Field()->text(), QString());
+    } else {
+        QInputMethodEvent next(QStringLiteral("こ"), {});
+        QApplication::sendEvent(Field(), &next);
+    }
+    Commit(kana);
+    QCOMPARE(Field()->text(), kana);
+}
+
+// Kana left unconverted in the field when a box is clicked, committed by
+// the input method to whatever has the focus by then, never enter the box.
+void TestKeywordField::textLeftUnconvertedStaysOutOfBoxes()
+{
+    ClickTab(kOverallTab);
+    Commit(QStringLiteral("部活動"));
+    const QStringList shown = BoxTexts(kOverallTab);
+    QInputMethodEvent preedit(QStringLiteral("ようそ"), {});
+    QApplication::sendEvent(Field(), &preedit);
+    QPlainTextEdit *box = Box(kOverallTab, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+    QTRY_COMPARE(QApplication::focusObject(), box);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ようそ"));
+    QApplication::sendEvent(QApplication::focusObject(), &commit);
+    QCOMPARE(BoxTexts(kOverallTab), shown);
+    QApplication::clipboard()->clear();
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::clipboard()->text(), shown.at(1));
 }
 
 QTEST_MAIN(TestKeywordField)

@@ -1,26 +1,32 @@
 // The sentence area through its real widgets: a page built on the record
 // page's template shows fixture lists of known length, and the test scrolls
 // with keys, scroll actions, the thumb and the wheel, clicks the page and
-// double-clicks a sentence box.
+// double-clicks a sentence box, and tries to change a remark every way a
+// keyboard or an input method could.
 #include "UiTest.h"
 #include "core/MatchList.h"
-#include "windows/common/PageDialog.h"
 #include "framework/DataExchange.h"
+#include "windows/common/PageDialog.h"
 #include "windows/templates/Templates.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using tavik::CatalogueEntry;
@@ -87,6 +93,19 @@ enum class Input
     Action,
 };
 
+// How text might be put into a sentence box.
+enum class Typing
+{
+    Keys,
+    Paste,
+    Commit,
+    Preedit,
+    // An input method commits what it has to whatever holds the focus, as
+    // one does when the focus moves on with kana left unconverted.
+    PreeditThenCommit,
+    ReplacingCommit,
+};
+
 enum class WheelTarget
 {
     SentenceBox,
@@ -118,6 +137,9 @@ private slots:
     void givesScrollBarFocusOnClick();
     void selectsWholeSentence_data();
     void selectsWholeSentence();
+    void refusesTyping_data();
+    void refusesTyping();
+    void turnsInputMethodsOff();
 
 private:
     QPlainTextEdit *Box(int k) const
@@ -457,6 +479,103 @@ void TestSentenceArea::selectsWholeSentence()
     QTRY_COMPARE(QApplication::clipboard()->text(), EntryText(box));
     // Copying leaves the list where it was.
     VerifyWindow(0, kEntryCount);
+}
+
+void TestSentenceArea::refusesTyping_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::newRow("keys") << Typing::Keys;
+    QTest::newRow("paste") << Typing::Paste;
+    QTest::newRow("input method commit") << Typing::Commit;
+    QTest::newRow("input method preedit") << Typing::Preedit;
+    QTest::newRow("preedit, then commit") << Typing::PreeditThenCommit;
+    QTest::newRow("commit replacing the selection") << Typing::ReplacingCommit;
+}
+
+// Whatever arrives, the box keeps its remark, shows nothing else, and a
+// copy yields the remark as written.
+void TestSentenceArea::refusesTyping()
+{
+    QFETCH(Typing, typing);
+    Show(m_list, kEntryCount, 0);
+    QPlainTextEdit *edit = Box(1);
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    const QString kana = QStringLiteral("ようそ");
+
+    const auto send = [](QInputMethodEvent &&event) {
+        QApplication::sendEvent(QApplication::focusObject(), &event);
+    };
+    const QList<QInputMethodEvent::Attribute> cursorAtEnd{
+        {QInputMethodEvent::Cursor, int(kana.size()), 1, QVariant()}};
+    switch (typing) {
+    case Typing::Keys:
+        QTest::keyClicks(edit, QStringLiteral("abc"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Return);
+        break;
+    case Typing::Paste:
+        QApplication::clipboard()->setText(kana);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Typing::Commit: {
+        QInputMethodEvent event;
+        event.setCommitString(QStringLiteral("ヨウ素"));
+        send(std::move(event));
+        break;
+    }
+    case Typing::Preedit:
+        send(QInputMethodEvent(kana, cursorAtEnd));
+        break;
+    case Typing::PreeditThenCommit: {
+        send(QInputMethodEvent(kana, cursorAtEnd));
+        QInputMethodEvent commit;
+        commit.setCommitString(kana);
+        send(std::move(commit));
+        break;
+    }
+    case Typing::ReplacingCommit: {
+        QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+        QInputMethodEvent event;
+        event.setCommitString(QStringLiteral("ヨウ素"), -3, 6);
+        send(std::move(event));
+        break;
+    }
+    }
+    QCOMPARE(edit->toPlainText(), EntryText(1));
+    QVERIFY(!edit->document()->isModified());
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->preeditAreaText(), QString());
+
+    QApplication::clipboard()->clear();
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::clipboard()->text(), EntryText(1));
+}
+
+// A focused box tells the input method, asked either way, that it takes no
+// text, so that the input method switches itself off there.
+void TestSentenceArea::turnsInputMethodsOff()
+{
+    Show(m_list, kEntryCount, 0);
+    for (int k = 0; k < CPageDialog::kBoxCount; ++k) {
+        QPlainTextEdit *edit = Box(k);
+        QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+        QTRY_COMPARE(QApplication::focusObject(), edit);
+        QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(edit->inputMethodQuery(Qt::ImEnabled), QVariant(false));
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(QApplication::focusObject(), &query);
+        QCOMPARE(query.value(Qt::ImEnabled), QVariant(false));
+        QVariant asked;
+        QVERIFY(QMetaObject::invokeMethod(edit, "inputMethodQuery", Q_RETURN_ARG(QVariant, asked),
+                                          Q_ARG(Qt::InputMethodQuery, Qt::ImEnabled),
+                                          Q_ARG(QVariant, QVariant())));
+        QCOMPARE(asked, QVariant(false));
+    }
 }
 
 QTEST_MAIN(TestSentenceArea)

@@ -1,5 +1,7 @@
 #include "TavikDlg.h"
 
+#include "KeywordField.h"
+
 #include "framework/DataExchange.h"
 #include "framework/Fonts.h"
 #include "framework/TabControl.h"
@@ -83,7 +85,8 @@ bool CTavikDlg::OnInitDialog()
 
 void CTavikDlg::CreateKeywordField()
 {
-    m_keywordEdit = new QLineEdit(this);
+    auto *field = new KeywordField(this);
+    m_keywordEdit = field;
     m_keywordEdit->setObjectName(QString::number(kKeywordField));
     m_keywordEdit->setPlaceholderText(KeywordCaption());
     m_keywordEdit->setAccessibleName(KeywordCaption());
@@ -94,7 +97,7 @@ void CTavikDlg::CreateKeywordField()
     clear->setObjectName(QStringLiteral("clearKeywords"));
     clear->setText(ClearCaption());
     clear->setVisible(false);
-    connect(clear, &QAction::triggered, m_keywordEdit, &QLineEdit::clear);
+    connect(clear, &QAction::triggered, field, &KeywordField::ClearWords);
     connect(m_keywordEdit, &QLineEdit::textChanged, clear,
             [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
     // As high as the manual button, from the last tab to the button, with

@@ -1,9 +1,11 @@
 #include "PageDialog.h"
 
+#include "core/LengthFilter.h"
 #include "core/Pager.h"
 #include "framework/DataExchange.h"
 #include "framework/Fonts.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -90,6 +92,55 @@ void CPageDialog::InitSentenceArea()
         if (edit.Edit())
             edit.Edit()->setFont(m_fontSentence);
     }
+    CreateLengthBox();
+}
+
+QString CPageDialog::LengthCaption()
+{
+    return QStringLiteral("字数");
+}
+
+void CPageDialog::CreateLengthBox()
+{
+    m_lengthBox = new QComboBox(this);
+    m_lengthBox->setObjectName(QString::number(kLengthBox));
+    m_lengthBox->setAccessibleName(LengthCaption());
+    m_lengthBox->setFont(Fonts::Dialog());
+    for (int choice = 0; choice < LengthFilter::kChoiceCount; ++choice)
+        m_lengthBox->addItem(QStringView(LengthFilter::Caption(choice)).toString());
+    auto *caption = new QLabel(LengthCaption(), this);
+    caption->setFont(Fonts::Dialog());
+    caption->setBuddy(m_lengthBox);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    caption->setPalette(palette);
+
+    // On the band, ending where the count caption's gap to the count ends.
+    const QRect count = Item<QLabel>(kCountCaption)->geometry();
+    const QRect label = Item<QLabel>(kCountLabel)->geometry();
+    const int gap = label.left() - count.right() - 1;
+    const int width = m_lengthBox->sizeHint().width();
+    const int height = kHeaderBand.height() - 2;
+    m_lengthBox->setGeometry(count.left() - gap - width, kHeaderBand.top() + 1, width, height);
+    const int captionWidth = caption->sizeHint().width();
+    caption->setGeometry(m_lengthBox->x() - gap - captionWidth, kHeaderBand.top(), captionWidth,
+                         kHeaderBand.height());
+    // Keys and the wheel pass the page's filter, as on every other control;
+    // in the tab order after the sentence area.
+    m_lengthBox->installEventFilter(this);
+    connect(m_lengthBox, &QComboBox::currentIndexChanged, this, &CPageDialog::OnLengthChanged);
+}
+
+void CPageDialog::OnLengthChanged(int choice)
+{
+    m_nLength = choice;
+    OnFiltersChanged();
+}
+
+void CPageDialog::KeepFilterMatches(MatchList &list) const
+{
+    KeywordFilter::Keep(list, m_words);
+    LengthFilter::Keep(list, m_nLength);
 }
 
 CtlColor CPageDialog::SentenceAreaColor(QWidget *control, CtlColor color) const
@@ -105,7 +156,7 @@ CtlColor CPageDialog::SentenceAreaColor(QWidget *control, CtlColor color) const
 void CPageDialog::PaintPanelAndHeader(QPainter &painter) const
 {
     painter.fillRect(QRect(0, 0, 284, 630), m_panelColor);
-    painter.fillRect(QRect(291, 8, 690, 22), kHeaderColor);
+    painter.fillRect(kHeaderBand, kHeaderColor);
 }
 
 bool CPageDialog::PreTranslateMessage(QKeyEvent *event)
@@ -131,7 +182,7 @@ void CPageDialog::SetKeywords(const KeywordFilter::Words &words)
 {
     m_words = words;
     if (isVisible() && m_words != m_listWords)
-        OnKeywordsChanged();
+        OnFiltersChanged();
 }
 
 void CPageDialog::SetUsedRemarks(UsedRemarks *used)
@@ -140,7 +191,7 @@ void CPageDialog::SetUsedRemarks(UsedRemarks *used)
         edit.SetUsedRemarks(used);
 }
 
-void CPageDialog::OnKeywordsChanged()
+void CPageDialog::OnFiltersChanged()
 {
     m_listWords = m_words;
     if (m_list)
@@ -151,7 +202,7 @@ void CPageDialog::showEvent(QShowEvent *event)
 {
     CDialog::showEvent(event);
     if (m_words != m_listWords)
-        OnKeywordsChanged();
+        OnFiltersChanged();
 }
 
 } // namespace tavik

@@ -5,18 +5,20 @@
 //
 // The words of the main window's keyword field reach every page. Each
 // page's rebuild ends by keeping the entries that contain every word (no
-// words keep everything); the shown page rebuilds when the words change,
-// a hidden one when it is next shown.
+// words keep everything) and are no longer than the page's "字数" box
+// allows (すべて keeps every length); the shown page rebuilds when the words
+// change, a hidden one when it is next shown.
 #pragma once
 
+#include "MyEdit.h"
 #include "core/KeywordFilter.h"
 #include "core/MatchList.h"
-#include "MyEdit.h"
 #include "framework/Dialog.h"
 
 #include <QColor>
 #include <QFont>
 
+class QComboBox;
 class QScrollBar;
 
 namespace tavik {
@@ -32,7 +34,10 @@ public:
     static constexpr int kCountLabel = 1035;
     static constexpr int kCountCaption = 1036;
     static constexpr int kScrollBar = 1033;
+    // The "字数" box, left of the count caption on the header band.
+    static constexpr int kLengthBox = 1050;
     static inline const QColor kHeaderColor{51, 51, 51};
+    static inline const QRect kHeaderBand{291, 8, 690, 22};
 
     CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor);
 
@@ -47,6 +52,9 @@ public:
 
     void OnVScroll(int code, int thumbPosition, QWidget *scrollBar) override;
 
+    // The "字数" box's name and the caption beside it.
+    static QString LengthCaption();
+
     // The folded words of the keyword field.
     void SetKeywords(const KeywordFilter::Words &words);
     const KeywordFilter::Words &Keywords() const { return m_words; }
@@ -56,7 +64,8 @@ public:
 protected:
     // Binds the scroll bar and attaches the sentence boxes; from DoDataExchange.
     void ExchangeSentenceArea(CDataExchange &dx);
-    // Creates the sentence font and sets it on the boxes; from OnInitDialog.
+    // Creates the sentence font and sets it on the boxes, and the "字数"
+    // box; from OnInitDialog.
     void InitSentenceArea();
     // The header labels in white on the band, the sentence boxes white.
     CtlColor SentenceAreaColor(QWidget *control, CtlColor color) const;
@@ -68,12 +77,14 @@ protected:
     void OnLButtonDown() override;
     // The first entry shown changed by scrolling.
     virtual void OnFirstEntryChanged(int first);
-    // The words changed while the page is shown, or changed while it was
-    // hidden and it is shown now. By default the boxes show the same
-    // entries with the new words highlighted; a page rebuilds its list.
-    virtual void OnKeywordsChanged();
-    // The last step of every rebuild: the entries that contain every word.
-    void KeepKeywordMatches(MatchList &list) const { KeywordFilter::Keep(list, m_words); }
+    // The words or the length changed while the page is shown, or the words
+    // changed while it was hidden and it is shown now. By default the boxes
+    // show the same entries with the new words highlighted; a page rebuilds
+    // its list.
+    virtual void OnFiltersChanged();
+    // The last step of every rebuild: the entries that contain every word,
+    // within the length chosen.
+    void KeepFilterMatches(MatchList &list) const;
 
     void showEvent(QShowEvent *event) override;
 
@@ -83,7 +94,13 @@ protected:
     QFont m_fontSentence;
 
 private:
+    void CreateLengthBox();
+    void OnLengthChanged(int choice);
+
     const MatchList *m_list = nullptr;
+    QComboBox *m_lengthBox = nullptr;
+    // The choice of the "字数" box, an index of LengthFilter's limits.
+    int m_nLength = 0;
     KeywordFilter::Words m_words;
     // The words that the list on show was built with.
     KeywordFilter::Words m_listWords;

@@ -80,7 +80,7 @@ void CDlgTabTsuchi::RebuildMatches()
         for (const CatalogueEntry &entry : m_catalogue)
             m_matchList.Append(entry);
     }
-    KeepKeywordMatches(m_matchList);
+    KeepFilterMatches(m_matchList);
     // Every rebuild starts again at the first entry.
     ShowMatchList(m_matchList, 0);
 }
@@ -129,7 +129,7 @@ void CDlgTabTsuchi::OnQualityClicked()
     UpdateQualityBoxes();
 }
 
-void CDlgTabTsuchi::OnKeywordsChanged()
+void CDlgTabTsuchi::OnFiltersChanged()
 {
     RebuildMatches();
     // The quality boxes take part only under a target radio. The list they

@@ -11,8 +11,8 @@
 
 #include "core/Catalogues.h"
 #include "core/MatchList.h"
-#include "windows/common/PageDialog.h"
 #include "core/overall/OverallSelection.h"
+#include "windows/common/PageDialog.h"
 
 #include <QColor>
 #include <QFont>
@@ -46,7 +46,7 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int id, int code) override;
     void OnPaint(QPainter &painter) override;
-    void OnKeywordsChanged() override;
+    void OnFiltersChanged() override;
 
 private:
     void MakeQualityPattern();

@@ -55,7 +55,7 @@ std::u16string CDlgTabShido::MakeSelectionPattern()
 void CDlgTabShido::RebuildMatches()
 {
     RecordMatching::Rebuild(m_catalogue, MakeSelectionPattern(), m_matchList);
-    KeepKeywordMatches(m_matchList);
+    KeepFilterMatches(m_matchList);
     // Every rebuild starts again at the first entry.
     ShowMatchList(m_matchList, 0);
 }
@@ -103,7 +103,7 @@ void CDlgTabShido::OnClearAll()
     Refresh();
 }
 
-void CDlgTabShido::OnKeywordsChanged()
+void CDlgTabShido::OnFiltersChanged()
 {
     UpdateData(true);
     Refresh();

@@ -181,7 +181,7 @@ void CDlgTabKyoka::ShowWordsOnlyList()
 
 void CDlgTabKyoka::NarrowList()
 {
-    KeepKeywordMatches(m_strMatch);
+    KeepFilterMatches(m_strMatch);
     const RemarkFilter::Choice choice{m_nAspect, m_nTarget};
     const RemarkFilter::Available available = RemarkFilter::Facets(m_strMatch, choice);
     for (int i = 0; i < RemarkFilter::kAspectChoices; ++i)
@@ -288,7 +288,7 @@ void CDlgTabKyoka::OnFilterChanged()
     }
 }
 
-void CDlgTabKyoka::OnKeywordsChanged()
+void CDlgTabKyoka::OnFiltersChanged()
 {
     // The same selection, from the remembered first entry.
     if (m_nSubject >= 1 && m_nSubject <= TopicTables::kSubjectCount)

@@ -76,7 +76,7 @@ protected:
     void OnCommand(int id, int code) override;
     void OnPaint(QPainter &painter) override;
     void OnFirstEntryChanged(int first) override;
-    void OnKeywordsChanged() override;
+    void OnFiltersChanged() override;
 
 private:
     void OnSubjectButton(int subject);
