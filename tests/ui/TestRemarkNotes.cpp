@@ -4,9 +4,12 @@
 // are real ones, by key or by the box's own menu, read back from the
 // clipboard.
 #include "UiTest.h"
-#include "windows/app/TavikDlg.h"
+#include "core/Catalogues.h"
+#include "core/MatchList.h"
 #include "framework/EditControl.h"
 #include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
+#include "windows/common/PageDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -79,6 +82,8 @@ private slots:
     void showsEveryLength();
     void marksRemarkCopiedWhole_data();
     void marksRemarkCopiedWhole();
+    void showsFourLinesWhole_data();
+    void showsFourLinesWhole();
 
 private:
     QWidget *Page() const { return m_dlg->Page(kRecordTab); }
@@ -92,6 +97,10 @@ private:
     static QString Described(QWidget *box);
     // The description and the drawn note of box k for `text`.
     void VerifyNote(int k, const QString &text, bool used);
+    // Box k shows its whole remark, and its note clear of the text.
+    void VerifyWhole(int k);
+    // Whether the note of box k is drawn: grey pixels where it lies.
+    bool NoteDrawn(int k);
     void Click(int id);
 
     std::unique_ptr<CTavikDlg> m_dlg;
@@ -153,19 +162,93 @@ void TestRemarkNotes::showsEveryLength()
         QCOMPARE(text.isEmpty(), k >= shown);
         VerifyNote(k, text, false);
 
-        const QRect note = Box(k)->NoteRect();
-        QVERIFY(note.top() > Box(k)->viewport()->geometry().bottom());
-        const QImage image = Box(k)->grab(note).toImage();
-        int grey = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                grey += pixel != Qt::white && pixel.red() == pixel.green() &&
-                        pixel.green() == pixel.blue();
-            }
-        }
-        QVERIFY2((grey > 0) == !text.isEmpty(), qPrintable(QString::number(grey)));
+        QCOMPARE(NoteDrawn(k), !text.isEmpty());
+        if (!text.isEmpty())
+            VerifyWhole(k);
     }
+}
+
+bool TestRemarkNotes::NoteDrawn(int k)
+{
+    EditControl *box = Box(k);
+    const QImage image = box->grab().toImage().copy(box->NoteRect());
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            grey +=
+                pixel != Qt::white && pixel.red() == pixel.green() && pixel.green() == pixel.blue();
+        }
+    }
+    return grey > 0;
+}
+
+void TestRemarkNotes::VerifyWhole(int k)
+{
+    EditControl *box = Box(k);
+    const QList<QRect> lines = box->LineRects();
+    const QRect text = box->viewport()->geometry();
+    const QRect note = box->NoteRect();
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.last().bottom() <= text.bottom(), qPrintable(box->toPlainText()));
+    QVERIFY(box->rect().contains(note));
+    for (const QRect &line : lines)
+        QVERIFY2(!line.intersects(note), qPrintable(box->toPlainText()));
+}
+
+void TestRemarkNotes::showsFourLinesWhole_data()
+{
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("length") << false;
+    QTest::newRow("copied, length") << true;
+}
+
+// Every remark of the catalogues that takes four lines or fewer is shown
+// whole, with nothing to scroll, its note readable beside it: beside the
+// last line where that leaves room, else in the scroll bar's column.
+void TestRemarkNotes::showsFourLinesWhole()
+{
+    QFETCH(bool, copied);
+    auto *page = static_cast<tavik::CPageDialog *>(Page());
+    tavik::MatchList all;
+    for (int subject = 1; subject <= 5; ++subject) {
+        for (const tavik::CatalogueEntry &entry : tavik::Catalogues::Subject(subject))
+            all.Append(entry);
+    }
+    for (const auto catalogue : {tavik::Catalogues::Overall(), tavik::Catalogues::Record()}) {
+        for (const tavik::CatalogueEntry &entry : catalogue)
+            all.Append(entry);
+    }
+    page->ShowMatchList(all, 0);
+    QMap<EditControl::NotePlace, int> fourLines;
+    for (int first = 0; first + kBoxCount <= all.Count(); first += kBoxCount) {
+        page->ShowEntries(first);
+        for (int k = 0; k < kBoxCount; ++k) {
+            EditControl *box = Box(k);
+            const qsizetype lines = box->LineRects().size();
+            if (lines > 4) {
+                QCOMPARE(box->Place(), EditControl::NotePlace::Strip);
+                continue;
+            }
+            if (copied && lines == 4 && !fourLines.contains(box->Place())) {
+                QApplication::clipboard()->clear();
+                QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+                QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+                QTRY_VERIFY(box->Note().startsWith(QStringLiteral("コピー済み")));
+            }
+            QVERIFY(box->Place() != EditControl::NotePlace::Strip);
+            VerifyWhole(k);
+            if (lines == 4 && !fourLines.contains(box->Place()))
+                QVERIFY2(NoteDrawn(k), qPrintable(box->Note()));
+            if (lines == 4)
+                ++fourLines[box->Place()];
+        }
+    }
+    // Both places were needed and seen.
+    QVERIFY(fourLines.value(EditControl::NotePlace::Beside) > 0);
+    QVERIFY(fourLines.value(EditControl::NotePlace::Column) > 0);
+    qInfo() << "four-line remarks, note beside:" << fourLines.value(EditControl::NotePlace::Beside)
+            << "in the column:" << fourLines.value(EditControl::NotePlace::Column);
 }
 
 void TestRemarkNotes::marksRemarkCopiedWhole_data()
