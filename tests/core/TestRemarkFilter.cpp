@@ -70,6 +70,8 @@ void TestRemarkFilter::narrowAndFacets_data()
     QTest::newRow("成: 思 still offered by the remark with two")
         << 0 << 1 << QStringList{"know done", "know+think done"} << "1110"
         << "111";
+    QTest::newRow("no radio checked keeps everything") << -1 << -1 << all << "1110"
+                                                       << "111";
     QTest::newRow("態 checked stays offered though it lists nothing")
         << 3 << 0 << QStringList{} << "1111"
         << "100";

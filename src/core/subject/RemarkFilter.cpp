@@ -4,13 +4,15 @@ namespace tavik {
 
 bool RemarkFilter::AspectMatches(const CatalogueEntry &entry, int aspect)
 {
-    // Radio 1 is the first Aspect bit, 2 the second, 3 the third.
-    return aspect == kAll || (entry.aspects & (1u << (aspect - 1))) != 0;
+    // Radio 1 is the first Aspect bit, 2 the second, 3 the third; no radio
+    // checked keeps everything, as すべて does.
+    return aspect <= kAll || aspect >= kAspectChoices ||
+           (entry.aspects & (1u << (aspect - 1))) != 0;
 }
 
 bool RemarkFilter::TargetMatches(const CatalogueEntry &entry, int target)
 {
-    return target == kAll || static_cast<int>(entry.target) == target;
+    return target <= kAll || target >= kTargetChoices || static_cast<int>(entry.target) == target;
 }
 
 bool RemarkFilter::Matches(const CatalogueEntry &entry, const Choice &choice)
