@@ -31,6 +31,27 @@ bool HasPrefix(std::u16string_view code, std::size_t n, std::u16string_view pref
     return true;
 }
 
+// Appends the entries whose code in `Column` starts with `prefix`, the
+// first n characters. The column is fixed at compile time: a lookup is a
+// handful of comparisons per entry, which a run-time choice would slow.
+template <std::u16string_view CatalogueEntry::*Column>
+void AppendPrefixed(Catalogue list, std::size_t n, std::u16string_view prefix, MatchList &matches)
+{
+    if (n == 0) {
+        // Every code has the empty prefix; a remark without a code in this
+        // set is still left out.
+        for (const CatalogueEntry &entry : list) {
+            if (!(entry.*Column).empty())
+                matches.Append(entry);
+        }
+        return;
+    }
+    for (const CatalogueEntry &entry : list) {
+        if (HasPrefix(entry.*Column, n, prefix))
+            matches.Append(entry);
+    }
+}
+
 } // namespace
 
 SubjectLookup::SubjectLookup()
@@ -88,12 +109,10 @@ void SubjectLookup::AppendMatches(int subject, const LookupKey &key, TopicSet se
                    [](char k) { return static_cast<char16_t>(static_cast<unsigned char>(k)); });
     // A view of its own, which appending to the list cannot change.
     const std::u16string_view wanted(converted);
-    for (const CatalogueEntry &entry : List(subject)) {
-        // No code in the set: not even the empty prefix takes the remark.
-        const std::u16string_view code = entry.KeyCode(set);
-        if (!code.empty() && HasPrefix(code, n, wanted))
-            matches.Append(entry);
-    }
+    if (set == TopicSet::Current)
+        AppendPrefixed<&CatalogueEntry::current>(List(subject), n, wanted, matches);
+    else
+        AppendPrefixed<&CatalogueEntry::code>(List(subject), n, wanted, matches);
 }
 
 Catalogue SubjectLookup::List(int subject) const
