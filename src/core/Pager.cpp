@@ -46,12 +46,26 @@ int Pager::EntryForBox(int first, int box, int count)
     return entry >= 0 && entry < count ? entry : -1;
 }
 
+namespace {
+
+std::u16string Digits(int number)
+{
+    const std::string digits = std::to_string(number);
+    return {digits.begin(), digits.end()};
+}
+
+} // namespace
+
 std::u16string Pager::CountText(int count)
 {
-    const std::string digits = std::to_string(count);
-    std::u16string text(digits.begin(), digits.end());
-    text += u" 件";
-    return text;
+    return Digits(count) + u" 件";
+}
+
+std::u16string Pager::PlaceText(int first, int count)
+{
+    if (count <= 0)
+        return CountText(0);
+    return CountText(count) + u"中 " + Digits(first + 1) + u" 件目";
 }
 
 } // namespace tavik

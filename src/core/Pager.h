@@ -49,6 +49,9 @@ public:
 
     // "%d 件"
     static std::u16string CountText(int count);
+    // Where the list stands, as a teacher counts: "12 件中 3 件目" for the
+    // first box showing the third of twelve; "0 件" for an empty list.
+    static std::u16string PlaceText(int first, int count);
 };
 
 } // namespace tavik

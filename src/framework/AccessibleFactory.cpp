@@ -1,11 +1,17 @@
 #include "AccessibleFactory.h"
 
 #include "AccessibleDialog.h"
+#include "AccessibleEditControl.h"
 #include "AccessiblePicture.h"
 #include "AccessibleRadioButton.h"
+#include "AccessibleScrollBar.h"
+#include "AccessibleStaticText.h"
 #include "Dialog.h"
+#include "EditControl.h"
 #include "PictureControl.h"
 #include "RadioButton.h"
+#include "ScrollBar.h"
+#include "StaticText.h"
 
 #include <QAccessible>
 
@@ -24,6 +30,12 @@ QAccessibleInterface *Create(const QString &className, QObject *object)
         return new AccessibleRadioButton(static_cast<RadioButton *>(object));
     if (is(PictureControl::staticMetaObject))
         return new AccessiblePicture(static_cast<PictureControl *>(object));
+    if (is(EditControl::staticMetaObject))
+        return new AccessibleEditControl(static_cast<EditControl *>(object));
+    if (is(ScrollBar::staticMetaObject))
+        return new AccessibleScrollBar(static_cast<ScrollBar *>(object));
+    if (is(StaticText::staticMetaObject))
+        return new AccessibleStaticText(static_cast<StaticText *>(object));
     if (is(CDialog::staticMetaObject))
         return new AccessibleDialog(static_cast<CDialog *>(object));
     return nullptr;

@@ -1,5 +1,8 @@
 #include "AccessibleRadioButton.h"
 
+#include "AccessibleDialog.h"
+#include "Dialog.h"
+
 #include <QAbstractButton>
 
 namespace tavik {
@@ -27,6 +30,17 @@ QString AccessibleRadioButton::text(QAccessible::Text t) const
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
         return Radio()->text();
     return QAccessibleWidget::text(t);
+}
+
+QAccessibleInterface *AccessibleRadioButton::parent() const
+{
+    if (auto *dialog = qobject_cast<CDialog *>(widget()->parentWidget())) {
+        if (auto *accessible =
+                dynamic_cast<AccessibleDialog *>(QAccessible::queryAccessibleInterface(dialog)))
+            if (QAccessibleInterface *group = accessible->GroupOf(Radio()))
+                return group;
+    }
+    return QAccessibleWidget::parent();
 }
 
 QStringList AccessibleRadioButton::actionNames() const

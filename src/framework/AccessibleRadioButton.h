@@ -18,6 +18,8 @@ public:
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
+    // The named group that the radio belongs to, else its dialog.
+    QAccessibleInterface *parent() const override;
 
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;

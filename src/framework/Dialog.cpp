@@ -128,7 +128,10 @@ QWidget *CDialog::CreateControl(const ControlEntry &entry)
         control = new CheckBox(caption, this);
         break;
     case ControlKind::Label: {
-        auto *label = new StaticText(caption, this);
+        // The text once the label is one: Qt would otherwise ask for the
+        // accessible interface of a plain QLabel while it is being made.
+        auto *label = new StaticText(this);
+        label->setText(caption);
         label->setAlignment(entry.flags & AlignCenter  ? Qt::AlignCenter
                             : entry.flags & AlignRight ? Qt::AlignRight | Qt::AlignVCenter
                                                        : Qt::AlignLeft | Qt::AlignVCenter);
@@ -168,7 +171,8 @@ QWidget *CDialog::CreateControl(const ControlEntry &entry)
                          height);
     if (entry.flags & TabStop)
         control->setFocusPolicy(Qt::StrongFocus);
-    if (entry.kind == ControlKind::Label || entry.kind == ControlKind::Picture)
+    // A picture decides for itself: one that reports clicks is reached by Tab.
+    if (entry.kind == ControlKind::Label)
         control->setFocusPolicy(Qt::NoFocus);
     control->setEnabled(!(entry.flags & Disabled));
     control->setVisible(!(entry.flags & Hidden));
@@ -250,6 +254,58 @@ QButtonGroup *CDialog::ButtonGroup(int firstId) const
     if (it == m_groups.end())
         qFatal("Dialog %d has no radio group at %d", m_template.id, firstId);
     return it->second;
+}
+
+void CDialog::NameRadioGroup(int firstId, int labelId)
+{
+    ButtonGroup(firstId);
+    GetDlgItem(labelId);
+    m_groupLabels[firstId] = labelId;
+}
+
+QWidget *CDialog::RadioGroupLabel(const QAbstractButton *radio) const
+{
+    for (const auto &[first, label] : m_groupLabels) {
+        if (ButtonGroup(first)->buttons().contains(const_cast<QAbstractButton *>(radio)))
+            return GetDlgItem(label);
+    }
+    return nullptr;
+}
+
+QWidget *CDialog::ChainControlsAfter(QWidget *after) const
+{
+    for (const ControlEntry &entry : m_template.controls) {
+        if (entry.id < 0)
+            continue;
+        QWidget *control = GetDlgItem(entry.id);
+        // Qt leaves a control that never takes the focus out of the order.
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        setTabOrder(after, control);
+        after = control;
+    }
+    return after;
+}
+
+QWidget *CDialog::FirstTabControl() const
+{
+    for (const ControlEntry &entry : m_template.controls) {
+        if (entry.id < 0)
+            continue;
+        QWidget *control = GetDlgItem(entry.id);
+        if (!control->isVisibleTo(this) || !control->isEnabled() ||
+            !(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (entry.kind == ControlKind::RadioButton) {
+            for (const auto &[first, group] : m_groups) {
+                if (QAbstractButton *checked = group->checkedButton();
+                    checked && group->buttons().contains(static_cast<QAbstractButton *>(control)))
+                    return checked;
+            }
+        }
+        return control;
+    }
+    return nullptr;
 }
 
 void CDialog::RefreshColors()

@@ -92,6 +92,23 @@ public:
     std::vector<QAbstractButton *> RadioGroup(int firstId) const;
     QButtonGroup *ButtonGroup(int firstId) const;
 
+    // Gives the radio group at `firstId` the caption of label `labelId` as
+    // its name for assistive technology, which hears the radios as one
+    // named group (a label beside radios names no single one of them).
+    void NameRadioGroup(int firstId, int labelId);
+    // The label that names the group of `radio`, or nullptr.
+    QWidget *RadioGroupLabel(const QAbstractButton *radio) const;
+    // The first radio of each named group and its label.
+    const std::map<int, int> &NamedRadioGroups() const { return m_groupLabels; }
+
+    // Puts this dialog's controls, in template order, right after `after` in
+    // the tab order (a dialog inside another follows the control that opens
+    // it); returns the last of them.
+    QWidget *ChainControlsAfter(QWidget *after) const;
+    // The first control that Tab would reach, in template order: in a radio
+    // group the checked radio; nullptr when none is shown.
+    QWidget *FirstTabControl() const;
+
     // Re-asks OnCtlColor for every control.
     void RefreshColors();
 
@@ -147,6 +164,7 @@ private:
     const DialogTemplate &m_template;
     std::map<int, QWidget *> m_items;
     std::map<int, QButtonGroup *> m_groups;
+    std::map<int, int> m_groupLabels; // first radio -> label
     QEventLoop *m_modalLoop = nullptr;
     int m_result = 0;
     bool m_created = false;

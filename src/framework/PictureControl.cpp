@@ -3,6 +3,7 @@
 #include "Dialog.h"
 #include "PictureSource.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRectF>
@@ -16,6 +17,7 @@ PictureControl::PictureControl(const PictureSource *source, int picture, bool no
     const QString text = source ? source->text(picture) : QString();
     setAccessibleName(text);
     setToolTip(notify ? text : QString());
+    setFocusPolicy(notify ? Qt::TabFocus : Qt::NoFocus);
     if (notify)
         setCursor(Qt::PointingHandCursor);
 }
@@ -31,6 +33,14 @@ void PictureControl::paintEvent(QPaintEvent *)
         return;
     const QSize size = m_source->nativeSize(m_picture).boundedTo(this->size());
     m_source->paint(painter, m_picture, QRectF(QPointF(0, 0), size));
+    if (hasFocus()) {
+        // Inside the picture's own bar, in the colour that marks a choice.
+        const int width = kFocusFrameWidth;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(QPointF(0, 0), size)
+                             .adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    }
 }
 
 void PictureControl::mousePressEvent(QMouseEvent *event)
@@ -51,6 +61,18 @@ void PictureControl::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     QWidget::mouseDoubleClickEvent(event);
+}
+
+void PictureControl::keyPressEvent(QKeyEvent *event)
+{
+    // A held key presses once; Return and Escape stay with the key filters.
+    if (m_notify && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureControl::Click()

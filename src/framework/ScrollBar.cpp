@@ -48,6 +48,12 @@ void ScrollBar::OnAction(int action)
         dialog->OnVScroll(code, thumb, this);
 }
 
+void ScrollBar::Track(int position)
+{
+    if (auto *dialog = qobject_cast<CDialog *>(parentWidget()))
+        dialog->OnVScroll(CDialog::SB_THUMBPOSITION, position, this);
+}
+
 void ScrollBar::OnReleased()
 {
     if (auto *dialog = qobject_cast<CDialog *>(parentWidget()))

@@ -15,6 +15,9 @@ class ScrollBar : public QScrollBar
 public:
     explicit ScrollBar(QWidget *parent);
 
+    // Reports the thumb dropped at `position`, as a drag there does.
+    void Track(int position);
+
 private:
     void OnAction(int action);
     void OnReleased();

@@ -2,9 +2,26 @@
 
 #include "Dialog.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace tavik {
+
+void StaticText::Announce()
+{
+    if (!m_live || m_announcing)
+        return;
+    m_announcing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_announcing = false;
+            QAccessibleEvent shown(this, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+            emit announced(text());
+        },
+        Qt::QueuedConnection);
+}
 
 void StaticText::paintEvent(QPaintEvent *)
 {

@@ -18,6 +18,8 @@ private slots:
     void boxes();
     void countText_data();
     void countText();
+    void placeText_data();
+    void placeText();
 };
 
 void TestPager::show_data()
@@ -117,6 +119,27 @@ void TestPager::countText()
     QFETCH(int, count);
     QFETCH(QString, text);
     const std::u16string got = Pager::CountText(count);
+    QCOMPARE(QStringView(got).toString(), text);
+}
+
+void TestPager::placeText_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    // A teacher counts from 1: the first entry is the first remark.
+    QTest::newRow("top of twelve") << 0 << 12 << QStringLiteral("12 件中 1 件目");
+    QTest::newRow("last window of twelve") << 7 << 12 << QStringLiteral("12 件中 8 件目");
+    QTest::newRow("a short list") << 0 << 3 << QStringLiteral("3 件中 1 件目");
+    QTest::newRow("empty") << 0 << 0 << QStringLiteral("0 件");
+}
+
+void TestPager::placeText()
+{
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    const std::u16string got = Pager::PlaceText(first, count);
     QCOMPARE(QStringView(got).toString(), text);
 }
 

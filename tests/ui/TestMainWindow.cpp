@@ -2,8 +2,8 @@
 // the keys that must not close it, the ways that end it and the manual
 // button, which opens the manual once however it is pressed.
 #include "UiTest.h"
-#include "windows/app/TavikDlg.h"
 #include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -63,6 +63,7 @@ enum class Gesture
     Click,
     DoubleClick,
     AccessiblePress,
+    Space, // Tab from the keyword field, then Space
 };
 
 // How a modal run of the window is ended.
@@ -464,6 +465,7 @@ void TestMainWindow::opensManual_data()
         {"click", Gesture::Click},
         {"double-click", Gesture::DoubleClick},
         {"accessible press", Gesture::AccessiblePress},
+        {"Space", Gesture::Space},
     };
     for (const auto &g : gestures) {
         QTest::addRow("%s, manual beside the program", g.name) << true << g.gesture;
@@ -500,6 +502,15 @@ void TestMainWindow::opensManual()
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(manual);
         QVERIFY(button && button->actionInterface());
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    }
+    case Gesture::Space: {
+        QWidget *field = Control("1042");
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), manual);
+        QTest::keyClick(manual, Qt::Key_Space);
         break;
     }
     }

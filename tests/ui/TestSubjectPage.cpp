@@ -5,9 +5,9 @@
 // moves the pointer and presses keys, and checks what the teacher sees.
 #include "UiTest.h"
 #include "core/Pager.h"
+#include "core/subject/SubjectLookup.h"
 #include "windows/subject/DlgKyokaSugaku.h"
 #include "windows/subject/DlgTabKyoka.h"
-#include "core/subject/SubjectLookup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -501,9 +501,10 @@ void TestSubjectPage::topicChoice()
     }
     // The list the page showed at the refresh tells which sub-topic it read.
     VerifyShows(Expected(m_lookup, subject, key.constData(), length), 0);
-    // The focus left the combo box for the label beside it.
+    // The focus left the combo box for the first sub-topic, where the
+    // choice goes on (a label, as the original had it, cannot be operated).
     QVERIFY(!combo->hasFocus());
-    QVERIFY(Control(PanelWidget(subject), 1036)->hasFocus());
+    QTRY_VERIFY(radios.front()->hasFocus());
 }
 
 void TestSubjectPage::promptAfterTopic_data()
@@ -542,6 +543,9 @@ void TestSubjectPage::promptAfterTopic()
     }
     QCOMPARE(m_page->Panel(subject)->m_nSubTopic, -1);
     VerifyShows(Expected(m_lookup, subject, key.constData(), 1), 0);
+    // No sub-topic to go on to: the focus goes where Tab would, to the next
+    // subject button.
+    QTRY_COMPARE(QApplication::focusWidget(), Control(m_page.get(), kButtons[subject]));
 }
 
 void TestSubjectPage::anotherTopicUnchecksTheRadio()

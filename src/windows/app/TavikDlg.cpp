@@ -111,8 +111,9 @@ void CTavikDlg::CreateKeywordField()
                                manual.height());
     // Keys pass the window's own filter, as on every other control.
     m_keywordEdit->installEventFilter(this);
-    // In the tab order right after the tabs.
+    // In the tab order right after the tabs, and the manual button beside it.
     setTabOrder(m_tabCtrl, m_keywordEdit);
+    setTabOrder(m_keywordEdit, GetDlgItem(kManualButton));
     connect(m_keywordEdit, &QLineEdit::textChanged, this, &CTavikDlg::OnKeywordChanged);
 }
 
@@ -222,7 +223,11 @@ void CTavikDlg::OnCommand(int id, int code)
 
 void CTavikDlg::OnTcnSelchangeTab()
 {
-    ShowPage(m_tabCtrl->GetCurSel());
+    const int index = m_tabCtrl->GetCurSel();
+    ShowPage(index);
+    // Another list comes into view.
+    if (auto *page = qobject_cast<CPageDialog *>(Page(index)))
+        page->AnnounceCount();
 }
 
 void CTavikDlg::OnOpenManual()

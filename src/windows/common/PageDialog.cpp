@@ -4,6 +4,7 @@
 #include "core/Pager.h"
 #include "framework/DataExchange.h"
 #include "framework/Fonts.h"
+#include "framework/StaticText.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -34,10 +35,36 @@ int CPageDialog::ShowMatchList(const MatchList &list, int start)
     m_scrollBar->setEnabled(view.enabled);
     m_scrollBar->setValue(view.first);
     ClearSentenceBoxes();
-    Item<QLabel>(kCountLabel)->setText(QStringView(Pager::CountText(list.Count())).toString());
+    ShowCount(list.Count());
     for (int k = 0; k < kBoxCount && k < list.Count(); ++k)
         m_edit[k].ShowRemark(&list.Entry(view.first + k), m_words);
     return view.first;
+}
+
+void CPageDialog::ShowCount(int count)
+{
+    m_count = count;
+    Item<QLabel>(kCountLabel)->setText(QStringView(Pager::CountText(count)).toString());
+    ShowPlace();
+    AnnounceCount();
+}
+
+void CPageDialog::ShowPlace()
+{
+    m_scrollBar->setAccessibleDescription(
+        QStringView(Pager::PlaceText(m_scrollBar->value(), m_count)).toString());
+}
+
+void CPageDialog::AnnounceCount()
+{
+    // A list that changes on a page out of sight is heard when it is shown.
+    if (isVisible())
+        Item<StaticText>(kCountLabel)->Announce();
+}
+
+QString CPageDialog::BoxName(int box)
+{
+    return QStringLiteral("文例%1").arg(box + 1);
 }
 
 void CPageDialog::ShowEntries(int first)
@@ -61,7 +88,7 @@ void CPageDialog::ShowNoMatches()
     ClearSentenceBoxes();
     m_scrollBar->setRange(0, 0);
     m_scrollBar->setEnabled(false);
-    Item<QLabel>(kCountLabel)->setText(QStringView(Pager::CountText(0)).toString());
+    ShowCount(0);
 }
 
 void CPageDialog::OnVScroll(int code, int thumbPosition, QWidget *)
@@ -72,6 +99,7 @@ void CPageDialog::OnVScroll(int code, int thumbPosition, QWidget *)
     const int first = m_scrollBar->value();
     OnFirstEntryChanged(first);
     ShowEntries(first);
+    ShowPlace();
 }
 
 void CPageDialog::ExchangeSentenceArea(CDataExchange &dx)
@@ -87,10 +115,16 @@ void CPageDialog::ExchangeSentenceArea(CDataExchange &dx)
 void CPageDialog::InitSentenceArea()
 {
     m_scrollBar->setPageStep(Pager::kPageSize);
+    m_scrollBar->setAccessibleName(ScrollBarName());
+    ShowPlace();
+    Item<StaticText>(kCountLabel)->SetLive(true);
     m_fontSentence = Fonts::Sentence();
-    for (CMyEdit &edit : m_edit) {
-        if (edit.Edit())
-            edit.Edit()->setFont(m_fontSentence);
+    for (int k = 0; k < kBoxCount; ++k) {
+        if (QPlainTextEdit *edit = m_edit[k].Edit()) {
+            edit->setFont(m_fontSentence);
+            // Heard by its place, since all five look alike.
+            edit->setAccessibleName(BoxName(k));
+        }
     }
     CreateLengthBox();
 }

@@ -49,6 +49,12 @@ public:
     void ClearSentenceBoxes();
     // Empty boxes, "0 件", scroll bar disabled; the match list stays as it was.
     void ShowNoMatches();
+    // Has the count of the list on show spoken (a page that comes into view).
+    void AnnounceCount();
+
+    // What assistive technology calls box `box` (0 to 4) and the scroll bar.
+    static QString BoxName(int box);
+    static QString ScrollBarName() { return QStringLiteral("文例の位置"); }
 
     void OnVScroll(int code, int thumbPosition, QWidget *scrollBar) override;
 
@@ -96,8 +102,13 @@ protected:
 private:
     void CreateLengthBox();
     void OnLengthChanged(int choice);
+    // The count label, spoken at once wherever the focus is.
+    void ShowCount(int count);
+    // Tells assistive technology where the list stands.
+    void ShowPlace();
 
     const MatchList *m_list = nullptr;
+    int m_count = 0;
     QComboBox *m_lengthBox = nullptr;
     // The choice of the "字数" box, an index of LengthFilter's limits.
     int m_nLength = 0;

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 #include <vector>
@@ -43,8 +44,16 @@ bool CDlgKyokaPanel::OnInitDialog()
     m_nTopic = 0;
     UpdateData(false);
     CreateBrushesAndFont();
+    LabelControls();
     m_nHover = 0;
     return true;
+}
+
+void CDlgKyokaPanel::LabelControls()
+{
+    // Assistive technology names the combo box by the caption beside it.
+    Item<QLabel>(kTopicLabel)->setBuddy(TopicCombo());
+    NameRadioGroup(kFirstSubTopic, kSubTopicLabel);
 }
 
 void CDlgKyokaPanel::DoDataExchange(CDataExchange &dx)
@@ -93,8 +102,30 @@ void CDlgKyokaPanel::OnCbnSelchangeTopic()
             UpdateData(true);
         }
     }
-    // Keeps the arrow keys and the wheel from changing the topic by accident.
-    GetDlgItem(kTopicLabel)->setFocus(Qt::OtherFocusReason);
+    FocusAfterTopic();
+}
+
+void CDlgKyokaPanel::FocusAfterTopic()
+{
+    // The combo box gives up the focus, so that the arrow keys and the wheel
+    // cannot change the topic by accident; it goes where the choice goes on,
+    // to the first sub-topic (a label could not be operated).
+    QWidget *next = nullptr;
+    for (QAbstractButton *radio : RadioGroup(kFirstSubTopic)) {
+        if (radio->isVisibleTo(this)) {
+            next = radio;
+            break;
+        }
+    }
+    // No sub-topics: the control after the combo box, as Tab would go.
+    for (QWidget *w = TopicCombo()->nextInFocusChain(); !next && w != TopicCombo();
+         w = w->nextInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->window() == window())
+            next = w;
+    }
+    if (next)
+        next->setFocus(Qt::TabFocusReason);
 }
 
 void CDlgKyokaPanel::OnPromptChosen()

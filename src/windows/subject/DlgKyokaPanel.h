@@ -88,6 +88,10 @@ protected:
 
     void OnCbnSelchangeTopic();
     void OnBnClickedSubTopic();
+    // After a main topic or the prompt is chosen.
+    void FocusAfterTopic();
+    // The captions beside the combo box and the radios name them.
+    void LabelControls();
 
     // Runs the page's handler of this panel's refresh command.
     void SendRefresh();

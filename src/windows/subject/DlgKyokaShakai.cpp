@@ -32,6 +32,8 @@ bool CDlgKyokaShakai::OnInitDialog()
     m_nTopic = -1;
     UpdateData(false);
     CreateBrushesAndFont();
+    LabelControls();
+    NameRadioGroup(kFirstField, kFieldLabel);
     m_nHover = 0;
     // "地理" is checked: fill its list as a click on it would.
     OnBnClickedField();

@@ -84,6 +84,7 @@ bool CDlgTabKyoka::OnInitDialog()
         for (int k = 1; k <= TopicTables::kSubjectCount; ++k)
             PanelObject(k)->move(kPanelPlaces[k - 1]);
     }
+    ChainPanels();
 
     m_nGrade = 0;
     m_bCurrentSet = 0;
@@ -98,6 +99,19 @@ bool CDlgTabKyoka::OnInitDialog()
     for (int &first : m_nTopIndex)
         first = 0;
     return true;
+}
+
+void CDlgTabKyoka::ChainPanels()
+{
+    // Tab goes down the column as the eye does: each panel's controls right
+    // after its button, where the panel opens. Hidden panels are passed over.
+    QWidget *last = nullptr;
+    for (int k = 1; k <= TopicTables::kSubjectCount; ++k) {
+        QWidget *button = GetDlgItem(kSubjectButtons[k - 1]);
+        if (last)
+            setTabOrder(last, button);
+        last = k <= m_nPanels ? PanelObject(k)->ChainControlsAfter(button) : button;
+    }
 }
 
 void CDlgTabKyoka::DoDataExchange(CDataExchange &dx)
@@ -145,6 +159,9 @@ void CDlgTabKyoka::OnSubjectButton(int subject)
     CDlgKyokaPanel *panel = Panel(subject);
     if (!panel)
         return;
+    // Pressed from the keyboard: the button holds the focus (a click does
+    // not give it).
+    const bool keyboard = GetDlgItem(kSubjectButtons[subject - 1])->hasFocus();
     UpdateData(true);
     if (m_nGrade < 0) {
         MessageBox(QStringLiteral("学年を選択してください"));
@@ -153,6 +170,12 @@ void CDlgTabKyoka::OnSubjectButton(int subject)
     m_nSubject = subject;
     for (int k = 1; k <= m_nPanels; ++k)
         PanelObject(k)->setVisible(k == subject);
+    // Into the panel before the buttons move: a hidden button would hand
+    // the focus on to whatever follows it.
+    if (keyboard) {
+        if (QWidget *first = panel->FirstTabControl())
+            first->setFocus(Qt::TabFocusReason);
+    }
     if (subject != TopicTables::kSocialStudies)
         panel->m_nGrade = m_nGrade;
     MoveButtons(subject);

@@ -100,6 +100,8 @@ private:
     void MoveButtons(int subject);
     // Buttons 1007 to 1010 back home, every panel hidden.
     void ClosePanels();
+    // Puts each panel's controls after its subject button in the tab order.
+    void ChainPanels();
 
     SubjectLookup m_lookup;
     MatchList m_strMatch;
