@@ -226,8 +226,10 @@ void TestKeyboardOnly::typicalRequest()
 void TestKeyboardOnly::tabOrder()
 {
     // From "終了": the tabs, the keyword field, the manual button beside it,
-    // the grade, the subject buttons with the open panel after its own,
-    // the boxes and the scroll bar. Hidden panels are passed over.
+    // the grade and the course of study, the subject buttons with the open
+    // panel after its own, the filters, the boxes and the scroll bar.
+    // Hidden panels are passed over, and so are the radios of a group that
+    // are not checked.
     TabTo(Control(kMathematicsButton));
     Press(Qt::Key_Space);
     QTRY_VERIFY(Panel(kMathematicsPanel)->isAncestorOf(Focus()));
@@ -239,12 +241,15 @@ void TestKeyboardOnly::tabOrder()
         uitest::Control(m_dlg.get(), CTavikDlg::kKeywordField),
         uitest::Control(m_dlg.get(), CTavikDlg::kManualButton),
         Control(1003),
+        Control(1060),
         Control(1011),
         Control(kMathematicsButton),
         uitest::Control(Panel(kMathematicsPanel), 1016),
         Control(1008),
         Control(1009),
         Control(1010),
+        Control(1062),
+        Control(1067),
         Control(1037),
         Control(1038),
         Control(1039),
@@ -256,6 +261,9 @@ void TestKeyboardOnly::tabOrder()
         Press(Qt::Key_Tab);
         QCOMPARE(Focus(), next);
     }
+    // The filter rows are heard as groups named by their captions.
+    QCOMPARE(Accessible(Control(1062))->parent()->text(QAccessible::Name), QStringLiteral("観点"));
+    QCOMPARE(Accessible(Control(1067))->parent()->text(QAccessible::Name), QStringLiteral("対象"));
 }
 
 void TestKeyboardOnly::subjectButtonTakesSpace_data()
@@ -318,10 +326,16 @@ void TestKeyboardOnly::socialStudiesOpensOnItsFields()
 void TestKeyboardOnly::promptHandsFocusOn()
 {
     // English is the last subject: with no sub-topics to go on to, the
-    // prompt hands the focus to the first box, as Tab would.
+    // prompt hands the focus on to where Tab goes from the list.
     TabTo(Control(1010));
     Press(Qt::Key_Space);
     auto *combo = uitest::Control<QComboBox>(Panel(147), 1016);
+    QTRY_COMPARE(Focus(), combo);
+    Press(Qt::Key_Tab);
+    QWidget *next = Focus();
+    QVERIFY(next != combo && !Panel(147)->isAncestorOf(next));
+
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
     QTRY_COMPARE(Focus(), combo);
     Press(Qt::Key_Down);
     QTRY_VERIFY(Focus() != combo);
@@ -329,7 +343,7 @@ void TestKeyboardOnly::promptHandsFocusOn()
     QTRY_COMPARE(Focus(), combo);
     Press(Qt::Key_Up);
     QCOMPARE(combo->currentIndex(), 0);
-    QTRY_COMPARE(Focus(), Control(uitest::kFirstBox));
+    QTRY_COMPARE(Focus(), next);
 }
 
 void TestKeyboardOnly::countSpokenOnEveryChange_data()

@@ -94,6 +94,9 @@ bool CDlgTabKyoka::OnInitDialog()
     // The すべて radios say which row they belong to.
     GetDlgItem(kFirstAspect)->setAccessibleName(QStringLiteral("観点：すべて"));
     GetDlgItem(kFirstTarget)->setAccessibleName(QStringLiteral("対象：すべて"));
+    // Each row is heard as one group, named by the caption before it.
+    NameRadioGroup(kFirstAspect, kAspectLabel);
+    NameRadioGroup(kFirstTarget, kTargetLabel);
 
     m_nSubject = TopicTables::kNoSubject;
     for (int &first : m_nTopIndex)
