@@ -5,16 +5,14 @@
 #include "core/Catalogues.h"
 #include "core/topics/TopicTables.h"
 
+#include "CoreTest.h"
+
 #include <QtTest>
 
 using namespace tavik;
+using coretest::Q;
 
 namespace {
-
-QString Q(std::u16string_view s)
-{
-    return QStringView(s).toString();
-}
 
 int CountFlag(Catalogue catalogue, std::initializer_list<int> positions)
 {

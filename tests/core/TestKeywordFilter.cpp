@@ -1,8 +1,11 @@
 #include "core/KeywordFilter.h"
 
+#include "CoreTest.h"
+
 #include <QtTest>
 
 using namespace tavik;
+using coretest::U16;
 
 namespace {
 
@@ -15,11 +18,6 @@ constexpr CatalogueEntry kCatalogue[] = {
     {u"関数の表とグラフを結びつけて考えました。", kCode},
     {u"清掃活動に進んで取り組みました。", kCode},
 };
-
-std::u16string U16(const QString &s)
-{
-    return s.toStdU16String();
-}
 
 QList<int> Kept(const MatchList &list)
 {

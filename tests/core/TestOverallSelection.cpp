@@ -1,8 +1,11 @@
 #include "core/overall/OverallSelection.h"
 
+#include "CoreTest.h"
+
 #include <QtTest>
 
 using namespace tavik;
+using coretest::Texts;
 
 namespace {
 
@@ -17,14 +20,6 @@ constexpr CatalogueEntry kCatalogue[] = {
     {u"t0aspect8", u"1000000010000000"}, {u"short", u"10011"}, // missing flags are neither 0 nor 1
     {u"odd", u"1x01x000x0000000"},                             // 'x' is neither 0 nor 1
 };
-
-QStringList Texts(const MatchList &m)
-{
-    QStringList out;
-    for (auto t : m.Texts())
-        out << QStringView(t).toString();
-    return out;
-}
 
 } // namespace
 

@@ -1,8 +1,12 @@
 #include "core/record/RecordMatching.h"
 
+#include "CoreTest.h"
+
 #include <QtTest>
 
 using namespace tavik;
+using coretest::Texts;
+using coretest::U16;
 
 namespace {
 
@@ -12,19 +16,6 @@ constexpr CatalogueEntry kCatalogue[] = {
     {u"d", u"1100000000001001"},   {u"short", u"11"}, // items 2 to 15 are missing: never rejected
     {u"odd", u"x100000000000000"},                    // item 0 is neither 0 nor 1
 };
-
-std::u16string Pattern(const QString &s)
-{
-    return std::u16string(QStringView(s).utf16(), static_cast<std::size_t>(s.size()));
-}
-
-QStringList Texts(const MatchList &m)
-{
-    QStringList out;
-    for (auto t : m.Texts())
-        out << QStringView(t).toString();
-    return out;
-}
 
 } // namespace
 
@@ -69,7 +60,7 @@ void TestRecordMatching::rebuild()
     QFETCH(QString, selection);
     QFETCH(QStringList, expected);
     MatchList matches;
-    RecordMatching::Rebuild(kCatalogue, Pattern(selection), matches);
+    RecordMatching::Rebuild(kCatalogue, U16(selection), matches);
     QCOMPARE(Texts(matches), expected);
     QCOMPARE(matches.Count(), expected.size());
 }
@@ -112,7 +103,7 @@ void TestRecordMatching::enabledItems()
             catalogue.push_back(entry);
     }
     MatchList matches;
-    const std::u16string pattern = Pattern(selection);
+    const std::u16string pattern = U16(selection);
     RecordMatching::Rebuild(catalogue, pattern, matches);
     QString got;
     for (bool e : RecordMatching::EnabledItems(pattern, matches))

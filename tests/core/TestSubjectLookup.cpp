@@ -1,8 +1,11 @@
 #include "core/subject/SubjectLookup.h"
 
+#include "CoreTest.h"
+
 #include <QtTest>
 
 using namespace tavik;
+using coretest::Texts;
 
 namespace {
 
@@ -41,14 +44,6 @@ SubjectLookup Fixture()
 {
     return SubjectLookup({Catalogue(kOther), Catalogue(kMaths), Catalogue(kOther),
                           Catalogue(kSocial), Catalogue(kOther)});
-}
-
-QStringList Texts(const MatchList &m)
-{
-    QStringList out;
-    for (auto t : m.Texts())
-        out << QStringView(t).toString();
-    return out;
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 #include "core/topics/TopicTables.h"
 
+#include "CoreTest.h"
+
 #include <QtTest>
 
+using coretest::Q;
 using tavik::TopicSet;
 using tavik::TopicTables;
 
 namespace {
-
-QString Q(std::u16string_view s)
-{
-    return QStringView(s).toString();
-}
 
 QStringList MainCaptions(int subject, int gradeOrField, TopicSet set = TopicSet::Former)
 {

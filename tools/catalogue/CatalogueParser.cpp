@@ -1,5 +1,7 @@
 #include "CatalogueParser.h"
 
+#include "core/overall/OverallFlags.h"
+#include "core/record/RecordMatching.h"
 #include "core/topics/TopicTables.h"
 
 #include <algorithm>
@@ -22,6 +24,20 @@ constexpr std::string_view kAspectMarks[] = {"知", "思", "態"};
 
 constexpr std::array<std::string_view, 3> kFieldNames = {"the field 地理", "the field 歴史",
                                                          "the field 公民"};
+
+// Both flag catalogues have one character per selectable item.
+constexpr std::size_t kFlagCount = OverallFlags::kFlagCount;
+static_assert(RecordMatching::kItemCount == OverallFlags::kFlagCount);
+
+// The characters of the radios, counted from 1: "characters 1-3 and 9-16".
+std::string RadioCharacters()
+{
+    using F = OverallFlags;
+    const int firstAspect = F::RadioFlag(F::kTargetCount);
+    return "characters 1-" + std::to_string(F::kTargetCount) + " and " +
+           std::to_string(firstAspect + 1) + "-" +
+           std::to_string(F::RadioFlag(F::kRadioCount - 1) + 1);
+}
 
 std::string Hex(char32_t c)
 {
@@ -259,15 +275,14 @@ std::string CatalogueParser::CheckTarget(std::string_view target)
 std::string CatalogueParser::CheckFlagCode(std::string_view code) const
 {
     const std::string quoted = "flag code \"" + std::string(code) + "\"";
-    if (code.size() != 16 || code.find_first_not_of("01") != std::string_view::npos)
+    if (code.size() != kFlagCount || code.find_first_not_of("01") != std::string_view::npos)
         return quoted + " is not sixteen characters of \"0\" and \"1\"";
-    // An overall remark is listed only under a radio (flags 0-2 and 8-15, the
-    // qualities 3-7 only narrow); a record remark only under a ticked item.
+    // An overall remark is listed only under a radio (the qualities only
+    // narrow); a record remark only under a ticked item.
     if (m_kind == Kind::Overall) {
-        if (code.substr(0, 3).find('1') == std::string_view::npos &&
-            code.substr(8).find('1') == std::string_view::npos)
-            return quoted + " sets none of the eleven radios (characters 1-3 and 9-16), so no "
-                            "selection lists the remark";
+        if (!OverallFlags::SetsARadio(std::u16string(code.begin(), code.end())))
+            return quoted + " sets none of the eleven radios (" + RadioCharacters() +
+                   "), so no selection lists the remark";
     } else if (code.find('1') == std::string_view::npos) {
         return quoted + " sets no item, so no selection lists the remark";
     }
