@@ -4,12 +4,26 @@
 
 namespace tavik {
 
+QStringList Fonts::FreeFamilies()
+{
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+}
+
+QStringList Fonts::DialogFamilies()
+{
+    return QStringList{QStringLiteral("MS UI Gothic")} + FreeFamilies();
+}
+
+QStringList Fonts::SentenceFamilies()
+{
+    return QStringList{QStringLiteral("MS PGothic"), QStringLiteral("MS Pゴシック")} +
+           FreeFamilies();
+}
+
 QFont Fonts::Dialog()
 {
     QFont font;
-    font.setFamilies(Installed(
-        QStringList() << QStringLiteral("MS UI Gothic") << QStringLiteral("IPAPGothic")
-                      << QStringLiteral("IPA Pゴシック") << QStringLiteral("Noto Sans CJK JP")));
+    font.setFamilies(Installed(DialogFamilies()));
     font.setPixelSize(12);
     // At 12 pixels only strokes fitted to the pixel grid come out in their
     // own colour; left blurred, white captions on the tabs turn pale.
@@ -20,10 +34,7 @@ QFont Fonts::Dialog()
 QFont Fonts::Sentence()
 {
     QFont font;
-    font.setFamilies(Installed(QStringList()
-                               << QStringLiteral("MS PGothic") << QStringLiteral("MS Pゴシック")
-                               << QStringLiteral("IPAPGothic") << QStringLiteral("IPA Pゴシック")
-                               << QStringLiteral("Noto Sans CJK JP")));
+    font.setFamilies(Installed(SentenceFamilies()));
     font.setPointSizeF(14.0);
     return font;
 }

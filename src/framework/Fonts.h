@@ -1,5 +1,6 @@
 // Fonts by family list: the Windows faces where they exist, then IPA P
-// Gothic (Debian's fonts-ipafont-gothic), then Noto Sans CJK JP.
+// Gothic (Debian's fonts-ipafont-gothic), then Noto Sans CJK JP. The lists
+// are here and nowhere else: the pictures and the manual ask for them.
 #pragma once
 
 #include <QFont>
@@ -16,6 +17,13 @@ public:
     static QFont Sentence();
     // The small type of the note under a sentence box's text: 11 pixels.
     static QFont Note();
+
+    // "MS UI Gothic", then the free faces: the dialogs and the pictures' captions.
+    static QStringList DialogFamilies();
+    // "MS Pゴシック" by both its names, then the free faces: the sentence boxes.
+    static QStringList SentenceFamilies();
+    // The free Japanese Gothic faces alone: the manual, which is made here.
+    static QStringList FreeFamilies();
 
     // The installed ones of `families`, in their order; all of them when none
     // is. A family that is not installed costs a search through the system's

@@ -107,9 +107,7 @@ QColor Colour(QRgb rgba)
 
 QStringList CaptionFamilies()
 {
-    static const QStringList families =
-        Fonts::Installed({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
-                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+    static const QStringList families = Fonts::Installed(Fonts::DialogFamilies());
     return families;
 }
 
