@@ -42,6 +42,18 @@ public:
     // words keep everything.
     static void Keep(MatchList &list, const Words &words);
 
+    // What a page lists with nothing selected: the words alone decide.
+    // Without words nothing; with words `candidates(list)` appends all that
+    // the page could list, which the page's last step narrows by the words
+    // as it narrows every list.
+    template <typename Fill>
+    static void WordsAlone(MatchList &list, const Words &words, Fill candidates)
+    {
+        list.Clear();
+        if (!words.empty())
+            candidates(list);
+    }
+
     // Every occurrence of every word in `text`, overlapping ones joined, in
     // text order.
     static std::vector<Range> Occurrences(std::u16string_view text, const Words &words);

@@ -19,6 +19,11 @@ public:
     void Reserve(std::size_t n) { m_entries.reserve(n); }
     // `entry` is an element of a catalogue, not a copy.
     void Append(const CatalogueEntry &entry) { m_entries.push_back(&entry); }
+    void AppendAll(Catalogue catalogue)
+    {
+        for (const CatalogueEntry &entry : catalogue)
+            Append(entry);
+    }
     // Keeps the entries for which `keep` is true, in their order.
     template <typename Predicate> void KeepIf(Predicate keep)
     {

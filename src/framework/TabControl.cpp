@@ -77,6 +77,13 @@ void TabControl::SetItemSize(const QSize &size)
     m_bar->update();
 }
 
+QPoint TabControl::DisplayOrigin() const
+{
+    // The display area keeps a margin inside the frame, as the platform's
+    // tab control does.
+    return pos() + QPoint(2, m_itemSize.height() + 4);
+}
+
 QRect TabControl::GetItemRect(int index) const
 {
     return m_bar->tabRect(index).translated(m_bar->pos());

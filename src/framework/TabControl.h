@@ -27,6 +27,9 @@ public:
     void SetCurSel(int index) { m_bar->setCurrentIndex(index); }
     int GetItemCount() const { return m_bar->count(); }
     QString GetItemText(int index) const { return m_bar->tabText(index); }
+    // Where a page over the display area has its top-left corner, in the
+    // parent's coordinates: inside the frame, below the tabs.
+    QPoint DisplayOrigin() const;
     // The tab's rectangle in this control's coordinates.
     QRect GetItemRect(int index) const;
     QTabBar *Bar() const { return m_bar; }
@@ -41,7 +44,8 @@ protected:
 private:
     class TabBar;
     QTabBar *m_bar;
-    QSize m_itemSize{400, 24};
+    // None until the dialog asks for one.
+    QSize m_itemSize;
 };
 
 } // namespace tavik

@@ -73,10 +73,12 @@ QString CTavikDlg::ClearCaption()
 bool CTavikDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // Before the first tab: inserting it selects it and shows its page,
+    // which lies below tabs of this height.
+    m_tabCtrl->SetItemSize(kTabItemSize);
     bool ok = true;
     for (int i = 0; ok && i < kTabCount; ++i)
         ok = m_tabCtrl->InsertItem(i, TabCaption(i));
-    m_tabCtrl->SetItemSize(QSize(400, 24));
     if (ok)
         ShowPage(m_tabCtrl->GetCurSel());
     CreateKeywordField();
@@ -145,7 +147,7 @@ bool CTavikDlg::CreatePage(int index)
         return false;
     // Every page lies over the tab's display area (all three are the same
     // size), and beneath the keyword field like the page made before it.
-    page->move(4, 36);
+    page->move(m_tabCtrl->DisplayOrigin());
     if (m_keywordEdit)
         page->stackUnder(m_keywordEdit);
     return true;
@@ -167,11 +169,11 @@ void CTavikDlg::ShowPage(int index)
 CDialog *CTavikDlg::Page(int index) const
 {
     switch (index) {
-    case 0:
+    case kSubjectTab:
         return const_cast<CDlgTabKyoka *>(&m_pageSubject);
-    case 1:
+    case kOverallTab:
         return const_cast<CDlgTabTsuchi *>(&m_pageOverall);
-    case 2:
+    case kRecordTab:
         return const_cast<CDlgTabShido *>(&m_pageRecord);
     default:
         return nullptr;

@@ -17,6 +17,7 @@
 #include "windows/subject/DlgTabKyoka.h"
 
 #include <QColor>
+#include <QSize>
 #include <QUrl>
 
 #include <functional>
@@ -37,6 +38,12 @@ public:
     static constexpr int kManualButton = 1037;
     static constexpr int kKeywordField = 1042;
     static constexpr int kTabCount = 3;
+    // The pages' tabs, left to right.
+    static constexpr int kSubjectTab = 0;
+    static constexpr int kOverallTab = 1;
+    static constexpr int kRecordTab = 2;
+    // The size the tab control is asked to give each tab.
+    static constexpr QSize kTabItemSize{400, 24};
 
     CTavikDlg();
     ~CTavikDlg() override;

@@ -39,11 +39,12 @@ void CMyEdit::Attach(QPlainTextEdit *edit)
     m_edit->viewport()->installEventFilter(this);
 }
 
-void CMyEdit::ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Words &words)
+void CMyEdit::ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Words &words,
+                         bool afresh)
 {
     m_remark = remark;
     const QString text = remark ? ToQString(remark->text) : QString();
-    SetText(text);
+    SetText(text, afresh);
     Highlight(text, words);
     UpdateNote(text);
 }
@@ -51,15 +52,19 @@ void CMyEdit::ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Word
 void CMyEdit::SetWindowText(const QString &text)
 {
     m_remark = nullptr;
-    SetText(text);
+    SetText(text, false);
     Highlight(text, {});
     UpdateNote(text);
 }
 
-void CMyEdit::SetText(const QString &text)
+void CMyEdit::SetText(const QString &text, bool afresh)
 {
-    if (m_edit && m_edit->toPlainText() != text)
+    if (!m_edit)
+        return;
+    if (m_edit->toPlainText() != text)
         m_edit->setPlainText(text);
+    else if (afresh)
+        m_edit->moveCursor(QTextCursor::Start);
 }
 
 void CMyEdit::Highlight(const QString &text, const KeywordFilter::Words &words)

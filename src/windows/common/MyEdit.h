@@ -40,8 +40,11 @@ public:
     void SetUsedRemarks(UsedRemarks *used) { m_used = used; }
 
     // Shows a remark of a catalogue (nullptr: an empty box) with every
-    // occurrence of the words highlighted.
-    void ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Words &words);
+    // occurrence of the words highlighted. With `afresh`, a box whose text
+    // stays the same starts again at its top with nothing selected, as a
+    // box given a new text does.
+    void ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Words &words,
+                    bool afresh = false);
     void SetWindowText(const QString &text);
 
 protected:
@@ -53,7 +56,7 @@ private:
     // After a copy: a remark copied whole is used from now on.
     void OnCopy();
     bool IsAllSelected() const;
-    void SetText(const QString &text);
+    void SetText(const QString &text, bool afresh);
     // `text` is the box's text.
     void Highlight(const QString &text, const KeywordFilter::Words &words);
     void UpdateNote(const QString &text);

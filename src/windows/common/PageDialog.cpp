@@ -1,5 +1,6 @@
 #include "PageDialog.h"
 
+#include "Colours.h"
 #include "core/LengthFilter.h"
 #include "core/Pager.h"
 #include "framework/DataExchange.h"
@@ -23,7 +24,7 @@ static_assert(Pager::LineUp == CDialog::SB_LINEUP && Pager::LineDown == CDialog:
               Pager::Bottom == CDialog::SB_BOTTOM);
 
 CPageDialog::CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor)
-    : CDialog(dialogTemplate), m_panelColor(panelColor)
+    : CDialog(dialogTemplate), m_brushPanel(panelColor)
 {}
 
 int CPageDialog::ShowMatchList(const MatchList &list, int start)
@@ -34,10 +35,9 @@ int CPageDialog::ShowMatchList(const MatchList &list, int start)
     m_scrollBar->setRange(0, view.rangeMax);
     m_scrollBar->setEnabled(view.enabled);
     m_scrollBar->setValue(view.first);
-    ClearSentenceBoxes();
     ShowCount(list.Count());
-    for (int k = 0; k < kBoxCount && k < list.Count(); ++k)
-        m_edit[k].ShowRemark(&list.Entry(view.first + k), m_words);
+    // Each box once, straight to its new text; boxes past the list empty.
+    FillBoxes(view.first, true);
     return view.first;
 }
 
@@ -69,10 +69,15 @@ QString CPageDialog::BoxName(int box)
 
 void CPageDialog::ShowEntries(int first)
 {
+    FillBoxes(first, false);
+}
+
+void CPageDialog::FillBoxes(int first, bool afresh)
+{
     const int count = m_list ? m_list->Count() : 0;
     for (int k = 0; k < kBoxCount; ++k) {
         const int entry = Pager::EntryForBox(first, k, count);
-        m_edit[k].ShowRemark(entry < 0 ? nullptr : &m_list->Entry(entry), m_words);
+        m_edit[k].ShowRemark(entry < 0 ? nullptr : &m_list->Entry(entry), m_words, afresh);
     }
 }
 
@@ -154,11 +159,12 @@ void CPageDialog::CreateLengthBox()
     const QRect label = Item<QLabel>(kCountLabel)->geometry();
     const int gap = label.left() - count.right() - 1;
     const int width = m_lengthBox->sizeHint().width();
-    const int height = kHeaderBand.height() - 2;
-    m_lengthBox->setGeometry(count.left() - gap - width, kHeaderBand.top() + 1, width, height);
+    const int height = Templates::kHeaderBand.height() - 2;
+    m_lengthBox->setGeometry(count.left() - gap - width, Templates::kHeaderBand.top() + 1, width,
+                             height);
     const int captionWidth = caption->sizeHint().width();
-    caption->setGeometry(m_lengthBox->x() - gap - captionWidth, kHeaderBand.top(), captionWidth,
-                         kHeaderBand.height());
+    caption->setGeometry(m_lengthBox->x() - gap - captionWidth, Templates::kHeaderBand.top(),
+                         captionWidth, Templates::kHeaderBand.height());
     // Keys and the wheel pass the page's filter, as on every other control;
     // in the tab order after the sentence area.
     m_lengthBox->installEventFilter(this);
@@ -181,7 +187,7 @@ CtlColor CPageDialog::SentenceAreaColor(QWidget *control, CtlColor color) const
 {
     const int id = control->objectName().toInt();
     if (id == kHeaderLabel || id == kCountLabel || id == kCountCaption)
-        color = {Qt::white, kHeaderColor, kHeaderColor};
+        color = {Qt::white, Colours::kHeader, Colours::kHeader};
     if (id >= kFirstBox && id < kFirstBox + kBoxCount && qobject_cast<QPlainTextEdit *>(control))
         color = {color.text, Qt::white, Qt::white};
     return color;
@@ -189,8 +195,8 @@ CtlColor CPageDialog::SentenceAreaColor(QWidget *control, CtlColor color) const
 
 void CPageDialog::PaintPanelAndHeader(QPainter &painter) const
 {
-    painter.fillRect(QRect(0, 0, 284, 630), m_panelColor);
-    painter.fillRect(kHeaderBand, kHeaderColor);
+    painter.fillRect(QRect(0, 0, DuToPixelsX(Templates::kLeftColumnWidth), height()), m_brushPanel);
+    painter.fillRect(Templates::kHeaderBand, Colours::kHeader);
 }
 
 bool CPageDialog::PreTranslateMessage(QKeyEvent *event)

@@ -36,8 +36,6 @@ public:
     static constexpr int kScrollBar = 1033;
     // The "字数" box, left of the count caption on the header band.
     static constexpr int kLengthBox = 1050;
-    static inline const QColor kHeaderColor{51, 51, 51};
-    static inline const QRect kHeaderBand{291, 8, 690, 22};
 
     CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor);
 
@@ -94,7 +92,8 @@ protected:
 
     void showEvent(QShowEvent *event) override;
 
-    QColor m_panelColor;
+    // The left column, in the page's own colour.
+    QColor m_brushPanel;
     QScrollBar *m_scrollBar = nullptr;
     CMyEdit m_edit[kBoxCount];
     QFont m_fontSentence;
@@ -106,6 +105,9 @@ private:
     void ShowCount(int count);
     // Tells assistive technology where the list stands.
     void ShowPlace();
+
+    // The entries from `first` into the five boxes (see CMyEdit::ShowRemark).
+    void FillBoxes(int first, bool afresh);
 
     const MatchList *m_list = nullptr;
     int m_count = 0;

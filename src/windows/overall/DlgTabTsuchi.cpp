@@ -1,10 +1,9 @@
 #include "DlgTabTsuchi.h"
 
 #include "framework/DataExchange.h"
-#include "framework/Fonts.h"
+#include "windows/common/Colours.h"
 #include "windows/templates/Templates.h"
 
-#include <QAbstractButton>
 #include <QPainter>
 
 namespace tavik {
@@ -20,7 +19,7 @@ bool IsQualityBox(int id)
 } // namespace
 
 CDlgTabTsuchi::CDlgTabTsuchi(Catalogue catalogue)
-    : CPageDialog(Templates::Get(Templates::kOverallPage), kPanelColor), m_catalogue(catalogue)
+    : CCheckBoxPage(Templates::Get(Templates::kOverallPage), Colours::kOverallColumn, catalogue)
 {}
 
 CDlgTabTsuchi::~CDlgTabTsuchi() = default;
@@ -36,15 +35,11 @@ void CDlgTabTsuchi::DoDataExchange(CDataExchange &dx)
 
 bool CDlgTabTsuchi::OnInitDialog()
 {
-    CPageDialog::OnInitDialog();
+    CCheckBoxPage::OnInitDialog();
     // The catalogue came with the constructor: compiled in, nothing to fill.
-    m_brushPanel = kPanelColor;
-    m_brushTarget = kTargetColor;
-    m_fontItem = Fonts::Dialog();
-    for (int id = kFirstRadio; id <= kLastRadio; ++id)
-        GetDlgItem(id)->setFont(m_fontItem);
-    for (int q = 0; q < kQualityCount; ++q)
-        GetDlgItem(kFirstQuality + q)->setFont(m_fontItem);
+    m_brushTarget = Colours::kOverallTarget;
+    InitItemFont(kFirstRadio, kLastRadio);
+    InitItemFont(kFirstQuality, kFirstQuality + kQualityCount - 1);
     InitSentenceArea();
     return true;
 }
@@ -52,7 +47,7 @@ bool CDlgTabTsuchi::OnInitDialog()
 void CDlgTabTsuchi::OnCommand(int id, int code)
 {
     if (code != BN_CLICKED) {
-        CPageDialog::OnCommand(id, code);
+        CCheckBoxPage::OnCommand(id, code);
         return;
     }
     if (id >= kFirstRadio && id <= kLastTarget)
@@ -62,24 +57,16 @@ void CDlgTabTsuchi::OnCommand(int id, int code)
     else if (IsQualityBox(id))
         OnQualityClicked();
     else
-        CPageDialog::OnCommand(id, code);
-}
-
-void CDlgTabTsuchi::MakeQualityPattern()
-{
-    UpdateData(true);
-    m_strQuality = OverallSelection::QualityPattern(m_nQualityCheck);
+        CCheckBoxPage::OnCommand(id, code);
 }
 
 void CDlgTabTsuchi::RebuildMatches()
 {
-    MakeQualityPattern();
-    OverallSelection::Rebuild(m_catalogue, m_nRadio, m_strQuality, m_matchList);
-    if (m_nRadio < 0 && !Keywords().empty()) {
-        m_matchList.Clear();
-        for (const CatalogueEntry &entry : m_catalogue)
-            m_matchList.Append(entry);
-    }
+    m_strQuality = OverallSelection::QualityPattern(m_nQualityCheck);
+    if (m_nRadio < 0)
+        ListWordsAlone();
+    else
+        OverallSelection::Rebuild(m_catalogue, m_nRadio, m_strQuality, m_matchList);
     KeepFilterMatches(m_matchList);
     // Every rebuild starts again at the first entry.
     ShowMatchList(m_matchList, 0);
@@ -87,50 +74,37 @@ void CDlgTabTsuchi::RebuildMatches()
 
 void CDlgTabTsuchi::UpdateQualityBoxes()
 {
-    MakeQualityPattern();
-    const auto enabled = OverallSelection::EnabledQualities(m_strQuality, m_matchList);
-    for (int q = 0; q < kQualityCount; ++q)
-        GetDlgItem(kFirstQuality + q)->setEnabled(enabled[static_cast<std::size_t>(q)]);
-}
-
-void CDlgTabTsuchi::EnableQualityBoxes(bool enable)
-{
-    for (int q = 0; q < kQualityCount; ++q)
-        GetDlgItem(kFirstQuality + q)->setEnabled(enable);
-}
-
-void CDlgTabTsuchi::UncheckQualityBoxes()
-{
-    // Setting the state raises no click.
-    for (int q = 0; q < kQualityCount; ++q)
-        Item<QAbstractButton>(kFirstQuality + q)->setChecked(false);
+    EnableBoxes(kFirstQuality, OverallSelection::EnabledQualities(m_strQuality, m_matchList));
 }
 
 void CDlgTabTsuchi::OnTargetClicked()
 {
-    // Also when the radio was checked already: the qualities start afresh.
+    // Also when the radio was checked already: the qualities start afresh,
+    // so the controls are read once they are unticked.
+    EnableBoxes(kFirstQuality, kQualityCount, true);
+    UncheckBoxes(kFirstQuality, kQualityCount);
     UpdateData(true);
-    EnableQualityBoxes(true);
-    UncheckQualityBoxes();
     RebuildMatches();
 }
 
 void CDlgTabTsuchi::OnAspectClicked()
 {
+    EnableBoxes(kFirstQuality, kQualityCount, false);
+    UncheckBoxes(kFirstQuality, kQualityCount);
     UpdateData(true);
-    EnableQualityBoxes(false);
-    UncheckQualityBoxes();
     RebuildMatches();
 }
 
 void CDlgTabTsuchi::OnQualityClicked()
 {
+    UpdateData(true);
     RebuildMatches();
     UpdateQualityBoxes();
 }
 
 void CDlgTabTsuchi::OnFiltersChanged()
 {
+    UpdateData(true);
     RebuildMatches();
     // The quality boxes take part only under a target radio. The list they
     // were last set for has changed: a box left disabled could narrow the
@@ -141,12 +115,8 @@ void CDlgTabTsuchi::OnFiltersChanged()
 
 CtlColor CDlgTabTsuchi::OnCtlColor(QWidget *control)
 {
-    // Every control that asks is drawn as a static one: the panel colour.
-    CtlColor color{QColor(), m_brushPanel, m_brushPanel};
-    color = SentenceAreaColor(control, color);
+    CtlColor color = CCheckBoxPage::OnCtlColor(control);
     const int id = control->objectName().toInt();
-    if (IsQualityBox(id))
-        color = {color.text, m_brushPanel, m_brushPanel};
     if (id >= kFirstRadio && id <= kLastTarget)
         color = {color.text, m_brushTarget, m_brushTarget};
     return color;
@@ -155,8 +125,7 @@ CtlColor CDlgTabTsuchi::OnCtlColor(QWidget *control)
 void CDlgTabTsuchi::OnPaint(QPainter &painter)
 {
     PaintPanelAndHeader(painter);
-    // The block behind the three target radios.
-    painter.fillRect(QRect(5, 44, 274, 74), kTargetColor);
+    painter.fillRect(Templates::kTargetBlock, m_brushTarget);
 }
 
 } // namespace tavik

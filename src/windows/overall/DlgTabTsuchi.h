@@ -2,27 +2,25 @@
 // (three targets, eight aspects), five quality boxes that narrow a target's
 // list, and the sentence area.
 //
-// Every click reads the controls into the members, rebuilds the match list
-// with OverallSelection and shows it from its first entry; a quality click
-// then enables only the boxes that can still narrow the list. Before any
-// radio is clicked, words in the keyword field alone decide: the page lists
-// every remark that contains them.
+// Every click reads the controls into the members once, rebuilds the match
+// list with OverallSelection and shows it from its first entry; a quality
+// click then enables only the boxes that can still narrow the list. Before
+// any radio is clicked, words in the keyword field alone decide: the page
+// lists every remark that contains them.
 #pragma once
 
 #include "core/Catalogues.h"
-#include "core/MatchList.h"
 #include "core/overall/OverallSelection.h"
-#include "windows/common/PageDialog.h"
+#include "windows/common/CheckBoxPage.h"
 
 #include <QColor>
-#include <QFont>
 
 #include <array>
 #include <string>
 
 namespace tavik {
 
-class CDlgTabTsuchi : public CPageDialog
+class CDlgTabTsuchi : public CCheckBoxPage
 {
     Q_OBJECT
 
@@ -32,8 +30,6 @@ public:
     static constexpr int kLastRadio = 1013;
     static constexpr int kFirstQuality = 1017;
     static constexpr int kQualityCount = OverallSelection::kQualityCount;
-    static inline const QColor kPanelColor{236, 255, 196};
-    static inline const QColor kTargetColor{206, 237, 160};
 
     // The compiled-in catalogue by default; tests hand in fixtures.
     explicit CDlgTabTsuchi(Catalogue catalogue = Catalogues::Overall());
@@ -49,29 +45,21 @@ protected:
     void OnFiltersChanged() override;
 
 private:
-    void MakeQualityPattern();
+    // From the members as last read.
     void RebuildMatches();
     void UpdateQualityBoxes();
-    void EnableQualityBoxes(bool enable);
-    void UncheckQualityBoxes();
     void OnTargetClicked();
     void OnAspectClicked();
     void OnQualityClicked();
 
-    QColor m_brushPanel;
     QColor m_brushTarget;
-    QFont m_fontItem;
 
-    // The overall catalogue; the order of every match list.
-    Catalogue m_catalogue;
     // The radio among 1003 to 1013 in identifier order, -1 for none: none at
     // start, and no list is built until the first click.
     int m_nRadio = -1;
     std::array<int, kQualityCount> m_nQualityCheck{};
     // Character q is '1' where quality box 1017 + q is ticked.
     std::u16string m_strQuality;
-    // Texts, flag codes and count of the current matches.
-    MatchList m_matchList;
 };
 
 } // namespace tavik

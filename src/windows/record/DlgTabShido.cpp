@@ -1,10 +1,9 @@
 #include "DlgTabShido.h"
 
 #include "framework/DataExchange.h"
-#include "framework/Fonts.h"
+#include "windows/common/Colours.h"
 #include "windows/templates/Templates.h"
 
-#include <QAbstractButton>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,7 +11,7 @@
 namespace tavik {
 
 CDlgTabShido::CDlgTabShido(Catalogue catalogue)
-    : CPageDialog(Templates::Get(Templates::kRecordPage), kPanelColor), m_catalogue(catalogue)
+    : CCheckBoxPage(Templates::Get(Templates::kRecordPage), Colours::kRecordColumn, catalogue)
 {}
 
 CDlgTabShido::~CDlgTabShido() = default;
@@ -26,12 +25,10 @@ void CDlgTabShido::DoDataExchange(CDataExchange &dx)
 
 bool CDlgTabShido::OnInitDialog()
 {
-    CPageDialog::OnInitDialog();
+    CCheckBoxPage::OnInitDialog();
     // The catalogue came with the constructor: compiled in, nothing to fill.
-    m_brushPanel = kPanelColor;
-    m_fontItem = Fonts::Dialog();
-    for (int i = 0; i < kItemCount; ++i)
-        GetDlgItem(kFirstItem + i)->setFont(m_fontItem);
+    m_brushButtonBand = Colours::kSlate;
+    InitItemFont(kFirstItem, kFirstItem + kItemCount - 1);
     InitSentenceArea();
     return true;
 }
@@ -43,34 +40,7 @@ void CDlgTabShido::OnCommand(int id, int code)
     else if (code == BN_CLICKED && id == kClearAllButton)
         OnClearAll();
     else
-        CPageDialog::OnCommand(id, code);
-}
-
-std::u16string CDlgTabShido::MakeSelectionPattern()
-{
-    UpdateData(true);
-    return RecordMatching::SelectionPattern(m_nItemCheck);
-}
-
-void CDlgTabShido::RebuildMatches()
-{
-    RecordMatching::Rebuild(m_catalogue, MakeSelectionPattern(), m_matchList);
-    KeepFilterMatches(m_matchList);
-    // Every rebuild starts again at the first entry.
-    ShowMatchList(m_matchList, 0);
-}
-
-void CDlgTabShido::UpdateItemBoxes()
-{
-    const auto enabled = RecordMatching::EnabledItems(MakeSelectionPattern(), m_matchList);
-    for (int i = 0; i < kItemCount; ++i)
-        GetDlgItem(kFirstItem + i)->setEnabled(enabled[static_cast<std::size_t>(i)]);
-}
-
-void CDlgTabShido::EnableItemBoxes()
-{
-    for (int i = 0; i < kItemCount; ++i)
-        GetDlgItem(kFirstItem + i)->setEnabled(true);
+        CCheckBoxPage::OnCommand(id, code);
 }
 
 void CDlgTabShido::OnItemClicked()
@@ -81,24 +51,30 @@ void CDlgTabShido::OnItemClicked()
 
 void CDlgTabShido::Refresh()
 {
-    if (Keywords().empty() && std::all_of(m_nItemCheck.begin(), m_nItemCheck.end(),
-                                          [](int check) { return check == 0; })) {
+    const bool ticked =
+        std::any_of(m_nItemCheck.begin(), m_nItemCheck.end(), [](int check) { return check != 0; });
+    if (!ticked && Keywords().empty()) {
         ShowNoMatches();
         // As in the idle state: a box that the last rebuild disabled would
         // otherwise stay out of reach with nothing ticked.
-        EnableItemBoxes();
+        EnableBoxes(kFirstItem, kItemCount, true);
         return;
     }
-    RebuildMatches();
-    UpdateItemBoxes();
+    const std::u16string selection = RecordMatching::SelectionPattern(m_nItemCheck);
+    if (ticked)
+        RecordMatching::Rebuild(m_catalogue, selection, m_matchList);
+    else
+        ListWordsAlone();
+    KeepFilterMatches(m_matchList);
+    // Every rebuild starts again at the first entry.
+    ShowMatchList(m_matchList, 0);
+    EnableBoxes(kFirstItem, RecordMatching::EnabledItems(selection, m_matchList));
 }
 
 void CDlgTabShido::OnClearAll()
 {
-    // Setting the state raises no click.
-    for (int i = 0; i < kItemCount; ++i)
-        Item<QAbstractButton>(kFirstItem + i)->setChecked(false);
-    EnableItemBoxes();
+    UncheckBoxes(kFirstItem, kItemCount);
+    EnableBoxes(kFirstItem, kItemCount, true);
     UpdateData(true);
     Refresh();
 }
@@ -109,17 +85,10 @@ void CDlgTabShido::OnFiltersChanged()
     Refresh();
 }
 
-CtlColor CDlgTabShido::OnCtlColor(QWidget *control)
-{
-    // Every control that asks is drawn as a static one: the panel colour.
-    return SentenceAreaColor(control, {QColor(), m_brushPanel, m_brushPanel});
-}
-
 void CDlgTabShido::OnPaint(QPainter &painter)
 {
     PaintPanelAndHeader(painter);
-    // The band behind the clear-all button.
-    painter.fillRect(QRect(3, 588, 276, 40), kButtonBandColor);
+    painter.fillRect(Templates::kButtonBand, m_brushButtonBand);
 }
 
 } // namespace tavik

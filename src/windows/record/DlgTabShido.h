@@ -1,28 +1,25 @@
 // The page of the third tab, "指導要録・調査書所見文例　": sixteen item boxes
 // whose ticks intersect, a button that clears them, and the sentence area.
 //
-// Every tick or untick reads the sixteen boxes; with something ticked the
-// page rebuilds the match list with RecordMatching, shows it from its first
-// entry and enables only the boxes that can still narrow it. With nothing
-// ticked it shows the empty list and offers every box again, unless words
-// in the keyword field are there to decide alone: then it lists every remark
-// that contains them.
+// Every tick or untick reads the sixteen boxes once; with something ticked
+// the page rebuilds the match list with RecordMatching, shows it from its
+// first entry and enables only the boxes that can still narrow it. With
+// nothing ticked it shows the empty list and offers every box again, unless
+// words in the keyword field are there to decide alone: then it lists every
+// remark that contains them.
 #pragma once
 
 #include "core/Catalogues.h"
-#include "core/MatchList.h"
 #include "core/record/RecordMatching.h"
-#include "windows/common/PageDialog.h"
+#include "windows/common/CheckBoxPage.h"
 
 #include <QColor>
-#include <QFont>
 
 #include <array>
-#include <string>
 
 namespace tavik {
 
-class CDlgTabShido : public CPageDialog
+class CDlgTabShido : public CCheckBoxPage
 {
     Q_OBJECT
 
@@ -30,14 +27,10 @@ public:
     static constexpr int kClearAllButton = 1001;
     static constexpr int kFirstItem = 1017;
     static constexpr int kItemCount = RecordMatching::kItemCount;
-    static inline const QColor kPanelColor{255, 232, 241};
-    static inline const QColor kButtonBandColor{127, 157, 185};
 
     // The compiled-in catalogue by default; tests hand in fixtures.
     explicit CDlgTabShido(Catalogue catalogue = Catalogues::Record());
     ~CDlgTabShido() override;
-
-    CtlColor OnCtlColor(QWidget *control) override;
 
 protected:
     void DoDataExchange(CDataExchange &dx) override;
@@ -47,21 +40,12 @@ protected:
     void OnFiltersChanged() override;
 
 private:
-    std::u16string MakeSelectionPattern();
-    void RebuildMatches();
-    void UpdateItemBoxes();
-    void EnableItemBoxes();
     void OnItemClicked();
     // The list for the ticks as last read and the words.
     void Refresh();
     void OnClearAll();
 
-    QColor m_brushPanel;
-    QFont m_fontItem;
-    // The record catalogue; the order of every match list.
-    Catalogue m_catalogue;
-    // Texts, flag codes and count of the current matches.
-    MatchList m_matchList;
+    QColor m_brushButtonBand;
     std::array<int, kItemCount> m_nItemCheck{};
 };
 

@@ -13,9 +13,6 @@ class CDlgKyokaEng : public CDlgKyokaPanel
 public:
     CDlgKyokaEng();
     ~CDlgKyokaEng() override;
-
-protected:
-    std::span<const QRect> Frames() const override;
 };
 
 } // namespace tavik

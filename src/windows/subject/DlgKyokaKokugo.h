@@ -12,9 +12,6 @@ class CDlgKyokaKokugo : public CDlgKyokaPanel
 public:
     CDlgKyokaKokugo();
     ~CDlgKyokaKokugo() override;
-
-protected:
-    std::span<const QRect> Frames() const override;
 };
 
 } // namespace tavik

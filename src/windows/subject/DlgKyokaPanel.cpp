@@ -3,6 +3,7 @@
 #include "core/topics/TopicTables.h"
 #include "framework/DataExchange.h"
 #include "framework/Fonts.h"
+#include "windows/common/Colours.h"
 #include "windows/templates/Templates.h"
 
 #include <QAbstractButton>
@@ -16,10 +17,6 @@
 namespace tavik {
 
 namespace {
-
-const QColor kBackgroundColor(221, 238, 255);
-const QColor kLabelColor(127, 157, 185);
-const QColor kHoverColor(230, 230, 230);
 
 QString ToQString(std::u16string_view text)
 {
@@ -37,16 +34,21 @@ CDlgKyokaPanel::~CDlgKyokaPanel() = default;
 bool CDlgKyokaPanel::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // m_nGrade is still 0 here: the first-year list (Japanese and English
-    // have one list for every grade).
-    AppendTopics(m_nGrade);
+    InitTopics();
     m_nSubTopic = -1;
-    m_nTopic = 0;
     UpdateData(false);
     CreateBrushesAndFont();
     LabelControls();
     m_nHover = 0;
     return true;
+}
+
+void CDlgKyokaPanel::InitTopics()
+{
+    // m_nGrade is still 0 here: the first-year list (Japanese and English
+    // have one list for every grade).
+    AppendTopics(m_nGrade);
+    m_nTopic = 0;
 }
 
 void CDlgKyokaPanel::LabelControls()
@@ -83,24 +85,19 @@ void CDlgKyokaPanel::OnCbnSelchangeTopic()
     if (m_nTopic <= 0) {
         OnPromptChosen();
     } else {
-        m_nSubTopic = -1;
-        UpdateData(false);
         const int gradeOrField = GradeOrField();
-        if (gradeOrField < 0 || gradeOrField >= TopicTables::kGradeCount) {
-            UpdateData(true);
-        } else {
-            if (const MainTopic *topic =
-                    TopicTables::Find(m_subject, gradeOrField, m_nTopic, m_set)) {
-                SetSubTopics(topic->subTopics);
-                // A topic with one sub-topic has nothing left to choose.
-                if (TopicTables::IsSingleItem(m_subject, gradeOrField, m_nTopic, m_set)) {
-                    m_nSubTopic = 0;
-                    UpdateData(false);
-                }
-            }
+        const bool known = gradeOrField >= 0 && gradeOrField < TopicTables::kGradeCount;
+        const MainTopic *topic =
+            known ? TopicTables::Find(m_subject, gradeOrField, m_nTopic, m_set) : nullptr;
+        if (topic)
+            SetSubTopics(topic->subTopics);
+        // A topic with one sub-topic has nothing left to choose.
+        m_nSubTopic =
+            topic && TopicTables::IsSingleItem(m_subject, gradeOrField, m_nTopic, m_set) ? 0 : -1;
+        UpdateData(false);
+        // The page saves this panel's controls, which sets the members again.
+        if (known)
             SendRefresh();
-            UpdateData(true);
-        }
     }
     FocusAfterTopic();
 }
@@ -141,16 +138,14 @@ void CDlgKyokaPanel::OnBnClickedSubTopic()
 
 void CDlgKyokaPanel::ResetSelection()
 {
-    m_nSubTopic = -1;
-    UpdateData(false);
     ClearSubTopics();
     if (TopicsFollowGrade()) {
-        UpdateData(true);
         RemoveAllTopics();
         AppendTopics(m_nGrade);
     }
-    TopicCombo()->setCurrentIndex(0);
-    UpdateData(true);
+    m_nTopic = 0;
+    m_nSubTopic = -1;
+    UpdateData(false);
 }
 
 void CDlgKyokaPanel::SetTopicSet(TopicSet set)
@@ -233,9 +228,9 @@ void CDlgKyokaPanel::SetSubTopics(std::span<const std::u16string_view> subTopics
 
 void CDlgKyokaPanel::CreateBrushesAndFont()
 {
-    m_brushBackground = kBackgroundColor;
-    m_brushLabel = kLabelColor;
-    m_brushHover = kHoverColor;
+    m_brushBackground = Colours::kSubjectColumn;
+    m_brushLabel = Colours::kSlate;
+    m_brushHover = Colours::kHover;
     m_font = Fonts::Dialog();
     for (const ControlEntry &entry : Template().controls) {
         if (IsLabel(entry.id) || IsHoverRadio(entry.id) || entry.id == kTopicCombo) {
@@ -290,15 +285,24 @@ void CDlgKyokaPanel::OnPaint(QPainter &painter)
     const CtlColor background = OnCtlColor(this);
     if (background.brush.isValid())
         painter.fillRect(rect(), background.brush);
-    // A one-pixel frame in the label colour around a white box; the last
-    // box, behind the sub-topic radios, grows with the panel.
-    const std::span<const QRect> frames = Frames();
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const QRect outer =
-            frames[i].adjusted(0, 0, 0, i + 1 == frames.size() ? m_nExtraHeight : 0);
+    // A one-pixel frame in the label colour around a white box. The frames
+    // follow the labels, so a panel grown for a longer list grows its frame.
+    for (const QRect &outer : Frames()) {
         painter.fillRect(outer, m_brushLabel);
         painter.fillRect(outer.adjusted(1, 1, -1, -1), Qt::white);
     }
+}
+
+std::vector<QRect> CDlgKyokaPanel::Frames() const
+{
+    return {FrameBeside(kSubTopicLabel)};
+}
+
+QRect CDlgKyokaPanel::FrameBeside(int labelId) const
+{
+    const QRect combo = TopicCombo()->geometry();
+    const QRect label = GetDlgItem(labelId)->geometry();
+    return QRect(combo.x(), label.y(), combo.width(), label.height());
 }
 
 void CDlgKyokaPanel::OnSetCursor(QWidget *under)

@@ -20,6 +20,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QComboBox;
 
@@ -73,14 +74,19 @@ protected:
     void OnPaint(QPainter &painter) override;
     void OnSetCursor(QWidget *under) override;
 
+    // The main topics at start and the combo box's index, from OnInitDialog.
+    virtual void InitTopics();
     // The grade, or in social studies the field, whose tables the panel shows.
     virtual int GradeOrField() const { return m_nGrade; }
     // Whether ResetSelection refills the main topics for m_nGrade.
     virtual bool TopicsFollowGrade() const { return false; }
     // The prompt was chosen in the combo box.
     virtual void OnPromptChosen();
-    // The outer rectangles of the white frames behind the radios, in pixels.
-    virtual std::span<const QRect> Frames() const = 0;
+    // The outer rectangles of the white frames behind the radios; by default
+    // the one beside the sub-topic label.
+    virtual std::vector<QRect> Frames() const;
+    // A frame as wide as the combo box and as high as the label beside it.
+    QRect FrameBeside(int labelId) const;
     // The labels drawn in the label colour.
     virtual bool IsLabel(int id) const;
     // The radios that take the hover colour.

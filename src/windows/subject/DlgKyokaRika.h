@@ -14,7 +14,6 @@ public:
     ~CDlgKyokaRika() override;
 
 protected:
-    std::span<const QRect> Frames() const override;
     bool TopicsFollowGrade() const override { return true; }
 };
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kFieldCount = 3;
 
-// The frames behind the field radios and behind the sub-topic radios: the
-// width of the combo box, the height of the label beside each.
-constexpr QRect kFrames[] = {QRect(57, 5, 218, 24), QRect(56, 66, 219, 114)};
-
 } // namespace
 
 CDlgKyokaShakai::CDlgKyokaShakai()
@@ -26,18 +22,18 @@ CDlgKyokaShakai::~CDlgKyokaShakai() = default;
 
 bool CDlgKyokaShakai::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    m_nSubTopic = -1;
-    m_nField = 0;
-    m_nTopic = -1;
-    UpdateData(false);
-    CreateBrushesAndFont();
-    LabelControls();
+    CDlgKyokaPanel::OnInitDialog();
     NameRadioGroup(kFirstField, kFieldLabel);
-    m_nHover = 0;
     // "地理" is checked: fill its list as a click on it would.
     OnBnClickedField();
     return true;
+}
+
+void CDlgKyokaShakai::InitTopics()
+{
+    // The list waits for the field.
+    m_nField = 0;
+    m_nTopic = -1;
 }
 
 void CDlgKyokaShakai::DoDataExchange(CDataExchange &dx)
@@ -60,14 +56,12 @@ void CDlgKyokaShakai::OnBnClickedField()
     m_nSubTopic = -1;
     UpdateData(false);
     ClearSubTopics();
-    UpdateData(true);
     RemoveAllTopics();
-    // The page sees the emptied list first (its own save gives m_nTopic -1).
+    // The page sees the emptied list first (its own save gives m_nTopic -1),
+    // then the field's list at its prompt; each save sets the members.
     SendRefresh();
     AppendTopics(m_nField);
-    m_nSubTopic = -1;
     TopicCombo()->setCurrentIndex(0);
-    UpdateData(true);
     SendRefresh();
 }
 
@@ -77,7 +71,6 @@ void CDlgKyokaShakai::ClearField()
     m_nSubTopic = -1;
     UpdateData(false);
     ClearSubTopics();
-    UpdateData(true);
     RemoveAllTopics();
     update();
 }
@@ -88,13 +81,13 @@ void CDlgKyokaShakai::OnPromptChosen()
     m_nSubTopic = -1;
     UpdateData(false);
     ClearSubTopics();
-    UpdateData(true);
     SendRefresh();
 }
 
-std::span<const QRect> CDlgKyokaShakai::Frames() const
+std::vector<QRect> CDlgKyokaShakai::Frames() const
 {
-    return kFrames;
+    // The field frame leaves the combo box's first pixel column to the panel.
+    return {FrameBeside(kFieldLabel).adjusted(1, 0, 0, 0), FrameBeside(kSubTopicLabel)};
 }
 
 bool CDlgKyokaShakai::IsLabel(int id) const

@@ -31,9 +31,10 @@ protected:
     void DoDataExchange(CDataExchange &dx) override;
     void OnCommand(int id, int code) override;
 
+    void InitTopics() override;
     int GradeOrField() const override { return m_nField; }
     void OnPromptChosen() override;
-    std::span<const QRect> Frames() const override;
+    std::vector<QRect> Frames() const override;
     bool IsLabel(int id) const override;
     bool IsHoverRadio(int id) const override;
 

@@ -15,7 +15,6 @@ public:
     ~CDlgKyokaSugaku() override;
 
 protected:
-    std::span<const QRect> Frames() const override;
     bool TopicsFollowGrade() const override { return true; }
 };
 

@@ -1,6 +1,7 @@
 #include "DlgTabKyoka.h"
 
 #include "framework/DataExchange.h"
+#include "windows/common/Colours.h"
 #include "windows/templates/Templates.h"
 
 #include <QPainter>
@@ -9,30 +10,18 @@ namespace tavik {
 
 namespace {
 
-const QColor kPanelColor(221, 238, 255);
-
-// The button of each subject, in subject order.
-constexpr int kSubjectButtons[TopicTables::kSubjectCount] = {1011, 1007, 1008, 1009, 1010};
-
-// Where each panel lies, just below the home position of its button.
-constexpr QPoint kPanelPlaces[TopicTables::kSubjectCount] = {
-    {5, 96}, {5, 129}, {5, 162}, {5, 195}, {5, 228}};
-
-// Where buttons 1007 to 1010 go when a subject is opened: the buttons up to
-// the open one stay home, the ones after it line up below its panel.
-constexpr QPoint kHome(-1, -1);
-constexpr QPoint kButtonPlaces[TopicTables::kSubjectCount][CDlgTabKyoka::kMovingButtonCount] = {
-    {{5, 290}, {5, 324}, {5, 358}, {5, 392}},
-    {kHome, {5, 349}, {5, 383}, {5, 417}},
-    {kHome, kHome, {5, 306}, {5, 340}},
-    {kHome, kHome, kHome, {5, 398}},
-    {kHome, kHome, kHome, kHome},
-};
+// Each panel lies a pixel below the home place of its button. Below an open
+// panel, the buttons that follow it line up this far apart, the first this
+// far below the panel (Japanese to social studies: English has none after it).
+constexpr int kPanelGap = 1;
+constexpr int kButtonPitch = 34;
+constexpr int kFirstButtonGap[TopicTables::kSubjectCount - 1] = {17, 13, 15, 6};
 
 } // namespace
 
 CDlgTabKyoka::CDlgTabKyoka(const SubjectLookup &lookup)
-    : CPageDialog(Templates::Get(Templates::kSubjectPage), kPanelColor), m_lookup(lookup)
+    : CPageDialog(Templates::Get(Templates::kSubjectPage), Colours::kSubjectColumn),
+      m_lookup(lookup)
 {}
 
 CDlgTabKyoka::~CDlgTabKyoka() = default;
@@ -70,8 +59,6 @@ bool CDlgTabKyoka::OnInitDialog()
     for (int i = 0; i < kMovingButtonCount; ++i)
         m_ptHome[i] = GetDlgItem(kFirstMovingButton + i)->pos();
 
-    m_brushPanel = kPanelColor;
-
     // The social-studies panel refreshes the page while it initialises; with
     // no subject chosen that only shows the empty list.
     m_nPanels = 0;
@@ -81,8 +68,10 @@ bool CDlgTabKyoka::OnInitDialog()
         m_nPanels = k;
     }
     if (m_nPanels == TopicTables::kSubjectCount) {
-        for (int k = 1; k <= TopicTables::kSubjectCount; ++k)
-            PanelObject(k)->move(kPanelPlaces[k - 1]);
+        for (int k = 1; k <= TopicTables::kSubjectCount; ++k) {
+            const QRect button = GetDlgItem(kSubjectButtons[k - 1])->geometry();
+            PanelObject(k)->move(button.x(), button.y() + button.height() + kPanelGap);
+        }
     }
     ChainPanels();
 
@@ -195,12 +184,10 @@ void CDlgTabKyoka::ShowSubjectList(int subject, const LookupKey &key)
 
 void CDlgTabKyoka::ShowWordsOnlyList()
 {
-    if (Keywords().empty()) {
-        m_strMatch.Clear();
-    } else {
+    KeywordFilter::WordsAlone(m_strMatch, Keywords(), [this](MatchList &list) {
         UpdateData(true);
-        m_lookup.FindGradeMatches(m_nGrade, m_strMatch, Set());
-    }
+        m_lookup.FindGradeMatches(m_nGrade, list, Set());
+    });
     NarrowList();
     ShowMatchList(m_strMatch, 0);
 }
@@ -220,13 +207,20 @@ void CDlgTabKyoka::NarrowList()
 void CDlgTabKyoka::MoveButtons(int subject)
 {
     const QSize size = GetDlgItem(kSubjectButtons[subject - 1])->size();
-    // A panel taller than its template pushes the buttons after it down.
-    const QPoint extra(0, PanelObject(subject)->ExtraHeight());
+    const QWidget *panel = PanelObject(subject);
     for (int i = 0; i < kMovingButtonCount; ++i) {
         QWidget *button = GetDlgItem(kFirstMovingButton + i);
-        const QPoint place = kButtonPlaces[subject - 1][i];
+        // Buttons 1007 to 1010 are those of subjects 2 to 5; the ones up to
+        // the open subject stay home, the others follow the panel's bottom,
+        // wherever a taller list of sub-topics puts it.
+        const int after = i + 2 - subject;
+        QPoint place = m_ptHome[i];
+        if (after > 0) {
+            place = QPoint(panel->x(), panel->y() + panel->height() + kFirstButtonGap[subject - 1] +
+                                           (after - 1) * kButtonPitch);
+        }
         button->hide();
-        button->setGeometry(QRect(place == kHome ? m_ptHome[i] : place + extra, size));
+        button->setGeometry(QRect(place, size));
         button->show();
     }
 }

@@ -38,6 +38,9 @@ class CDlgTabKyoka : public CPageDialog
 public:
     static constexpr int kFirstGrade = 1003;
     static constexpr int kGradeCount = 3;
+    // The button of each subject, in subject order.
+    static constexpr int kSubjectButtons[TopicTables::kSubjectCount] = {1011, 1007, 1008, 1009,
+                                                                        1010};
     // The buttons of mathematics to English, the ones that move.
     static constexpr int kFirstMovingButton = 1007;
     static constexpr int kMovingButtonCount = 4;
@@ -115,7 +118,6 @@ private:
     int m_nPanels = 0;
 
     QPoint m_ptHome[kMovingButtonCount];
-    QColor m_brushPanel;
 };
 
 } // namespace tavik

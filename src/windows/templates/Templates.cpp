@@ -11,7 +11,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr ControlEntry kMain[] = {
+constexpr ControlEntry kMainControls[] = {
     {1, K::DefPushButton, u"終了", 513, 2, 43, 17, TabStop},
     {1000, K::TabControl, u"", 1, 5, 565, 440, TabStop},
     {1037, K::Picture, u"", 428, 3, 78, 15, Notify, 149},
@@ -20,15 +20,19 @@ constexpr ControlEntry kMain[] = {
 // The sentence area, the same on every page: five boxes, the header labels
 // and the scroll bar.
 // clang-format off
-#define TAVIK_SENTENCE_BOXES \
+#define TAVIK_SENTENCE_AREA \
     {1037, K::Edit, u"", 167, 91, 380, 60, TabStop}, \
     {1038, K::Edit, u"", 167, 155, 380, 60, TabStop}, \
     {1039, K::Edit, u"", 167, 219, 380, 60, TabStop}, \
     {1040, K::Edit, u"", 167, 283, 380, 60, TabStop}, \
-    {1041, K::Edit, u"", 167, 347, 380, 60, TabStop}
+    {1041, K::Edit, u"", 167, 347, 380, 60, TabStop}, \
+    {1034, K::Label, u"", 170, 9, 223, 9, Group}, \
+    {1035, K::Label, u"0 件", 530, 9, 24, 9, AlignRight}, \
+    {1036, K::Label, u"該当件数", 495, 9, 30, 9}, \
+    {1033, K::ScrollBar, u"", 551, 28, 11, 380, TabStop | Disabled}
 // clang-format on
 
-constexpr ControlEntry kSubjectPage[] = {
+constexpr ControlEntry kSubjectPageControls[] = {
     {-1, K::Picture, u"", 3, 5, 157, 17, 0, 134},
     {1003, K::RadioButton, u"中学1年", 10, 26, 40, 10, Group | TabStop},
     {1004, K::RadioButton, u"中学2年", 59, 26, 40, 10},
@@ -49,14 +53,10 @@ constexpr ControlEntry kSubjectPage[] = {
     {1067, K::RadioButton, u"すべて", 194, 59, 34, 10, Group | TabStop},
     {1068, K::RadioButton, u"成果が表れている生徒向け", 232, 59, 100, 10, Disabled},
     {1069, K::RadioButton, u"成果が表れていない生徒向け", 336, 59, 106, 10, Disabled},
-    TAVIK_SENTENCE_BOXES,
-    {1034, K::Label, u"", 170, 9, 223, 9, Group},
-    {1035, K::Label, u"0 件", 530, 9, 24, 9, AlignRight},
-    {1036, K::Label, u"該当件数", 495, 9, 30, 9},
-    {1033, K::ScrollBar, u"", 551, 28, 11, 380, TabStop | Disabled},
+    TAVIK_SENTENCE_AREA,
 };
 
-constexpr ControlEntry kOverallPage[] = {
+constexpr ControlEntry kOverallPageControls[] = {
     {-1, K::Picture, u"", 3, 5, 157, 17, 0, 143},
     {-1, K::Picture, u"", 3, 145, 157, 17, 0, 142},
     {-1, K::Picture, u"", 3, 225, 157, 17, 0, 141},
@@ -76,14 +76,10 @@ constexpr ControlEntry kOverallPage[] = {
     {1019, K::CheckBox, u"根気強さ", 8, 118, 41, 10, TabStop | Disabled},
     {1020, K::CheckBox, u"自主性", 82, 86, 37, 10, TabStop | Disabled},
     {1021, K::CheckBox, u"理解力", 82, 102, 37, 10, TabStop | Disabled},
-    TAVIK_SENTENCE_BOXES,
-    {1034, K::Label, u"", 170, 9, 223, 9, Group},
-    {1035, K::Label, u"0 件", 530, 9, 24, 9, AlignRight},
-    {1036, K::Label, u"該当件数", 495, 9, 30, 9},
-    {1033, K::ScrollBar, u"", 551, 28, 11, 380, TabStop | Disabled},
+    TAVIK_SENTENCE_AREA,
 };
 
-constexpr ControlEntry kRecordPage[] = {
+constexpr ControlEntry kRecordPageControls[] = {
     {-1, K::Picture, u"", 3, 5, 157, 17, 0, 154},
     {-1, K::Picture, u"", 3, 29, 157, 17, 0, 130},
     {1017, K::CheckBox, u"明朗・快活", 8, 53, 46, 10, TabStop},
@@ -105,14 +101,10 @@ constexpr ControlEntry kRecordPage[] = {
     {1031, K::CheckBox, u"趣味・特技に関する記載がある", 8, 248, 102, 12, TabStop},
     {1032, K::CheckBox, u"校内外の活動に関する記載がある", 8, 263, 110, 12, TabStop},
     {1001, K::PushButton, u"全てのチェックを解除", 36, 397, 87, 16, TabStop},
-    {1034, K::Label, u"", 170, 9, 223, 9, Group},
-    {1036, K::Label, u"該当件数", 495, 9, 30, 9},
-    {1035, K::Label, u"0 件", 530, 9, 24, 9, AlignRight},
-    TAVIK_SENTENCE_BOXES,
-    {1033, K::ScrollBar, u"", 551, 28, 11, 380, TabStop | Disabled},
+    TAVIK_SENTENCE_AREA,
 };
 
-#undef TAVIK_SENTENCE_BOXES
+#undef TAVIK_SENTENCE_AREA
 
 // The four panels other than social studies: a combo box of main topics,
 // a column of hidden sub-topic radios and two labels.
@@ -125,23 +117,23 @@ constexpr ControlEntry kRecordPage[] = {
     {1038, K::Label, u" 小項目 ", 2, 22, 30, h, AlignCenter | Group}
 // clang-format on
 
-constexpr ControlEntry kJapanesePanel[] = {
+constexpr ControlEntry kJapanesePanelControls[] = {
     TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0), TAVIK_RADIO(3, 58, 0),
     TAVIK_RADIO(4, 75, 0), TAVIK_RADIO(5, 92, 0),     TAVIK_LABELS(93),
 };
 
-constexpr ControlEntry kMathematicsPanel[] = {
+constexpr ControlEntry kMathematicsPanelControls[] = {
     TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0),  TAVIK_RADIO(3, 58, 0),
     TAVIK_RADIO(4, 75, 0), TAVIK_RADIO(5, 92, 0),     TAVIK_RADIO(6, 109, 0), TAVIK_LABELS(111),
 };
 
 // The fourth radio only for today's tables, whose science lists run to four.
-constexpr ControlEntry kSciencePanel[] = {
+constexpr ControlEntry kSciencePanelControls[] = {
     TAVIK_COMBO,           TAVIK_RADIO(1, 26, Group), TAVIK_RADIO(2, 42, 0),
     TAVIK_RADIO(3, 58, 0), TAVIK_RADIO(4, 75, 0),     TAVIK_LABELS(59),
 };
 
-constexpr ControlEntry kEnglishPanel[] = {
+constexpr ControlEntry kEnglishPanelControls[] = {
     TAVIK_COMBO,
     TAVIK_RADIO(1, 26, Group),
     TAVIK_RADIO(2, 42, 0),
@@ -157,7 +149,7 @@ constexpr ControlEntry kEnglishPanel[] = {
     TAVIK_LABELS(190),
 };
 
-constexpr ControlEntry kSocialStudiesPanel[] = {
+constexpr ControlEntry kSocialStudiesPanelControls[] = {
     {1007, K::RadioButton, u"地理", 38, 6, 32, 10, Group},
     {1008, K::RadioButton, u"歴史", 75, 6, 32, 10},
     {1009, K::RadioButton, u"公民", 111, 6, 32, 10},
@@ -179,15 +171,15 @@ constexpr ControlEntry kSocialStudiesPanel[] = {
 constexpr PictureSource kPictures{&Pictures::NativeSize, &Pictures::Text, &Pictures::Paint};
 
 constexpr DialogTemplate kTemplates[] = {
-    {102, 567, 446, u"Tavik", kMain, &kPictures},
-    {133, 565, 420, u"", kSubjectPage, &kPictures},
-    {140, 565, 420, u"", kOverallPage, &kPictures},
-    {129, 565, 420, u"", kRecordPage, &kPictures},
-    {144, 158, 118, u"", kJapanesePanel, &kPictures},
-    {146, 158, 138, u"", kMathematicsPanel, &kPictures},
-    {150, 158, 86, u"", kSciencePanel, &kPictures},
-    {151, 158, 131, u"", kSocialStudiesPanel, &kPictures},
-    {147, 158, 218, u"", kEnglishPanel, &kPictures},
+    {Templates::kMain, 567, 446, u"Tavik", kMainControls, &kPictures},
+    {Templates::kSubjectPage, 565, 420, u"", kSubjectPageControls, &kPictures},
+    {Templates::kOverallPage, 565, 420, u"", kOverallPageControls, &kPictures},
+    {Templates::kRecordPage, 565, 420, u"", kRecordPageControls, &kPictures},
+    {Templates::kJapanesePanel, 158, 118, u"", kJapanesePanelControls, &kPictures},
+    {Templates::kMathematicsPanel, 158, 138, u"", kMathematicsPanelControls, &kPictures},
+    {Templates::kSciencePanel, 158, 86, u"", kSciencePanelControls, &kPictures},
+    {Templates::kSocialStudiesPanel, 158, 131, u"", kSocialStudiesPanelControls, &kPictures},
+    {Templates::kEnglishPanel, 158, 218, u"", kEnglishPanelControls, &kPictures},
 };
 
 } // namespace
