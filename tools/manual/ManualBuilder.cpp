@@ -1,5 +1,7 @@
 #include "ManualBuilder.h"
 
+#include "core/topics/TopicTables.h"
+#include "framework/Fonts.h"
 #include "framework/PictureControl.h"
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
@@ -28,32 +30,49 @@ namespace tavik {
 
 namespace {
 
-template <typename T> T *Control(QWidget *dialog, int id)
+// A control of the window that the manual's text names: a missing one
+// stops the build with its number, as it stops the program.
+void Click(CDialog *dialog, int id)
 {
-    return dialog ? dialog->findChild<T *>(QString::number(id), Qt::FindDirectChildrenOnly)
-                  : nullptr;
-}
-
-void Click(QWidget *dialog, int id)
-{
-    if (auto *button = Control<QAbstractButton>(dialog, id))
+    QWidget *control = dialog->GetDlgItem(id);
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
         button->click();
-    else if (auto *picture = Control<PictureControl>(dialog, id))
+    else if (auto *picture = qobject_cast<PictureControl *>(control))
         emit picture->clicked();
+    else
+        qFatal("manual: control %d of dialog %d cannot be clicked", id, dialog->Template().id);
 }
 
-void ChooseTopic(QWidget *panel, int index)
+// The main topic of that caption in the panel's list.
+void ChooseTopic(CDialog *panel, const QString &caption)
 {
-    if (auto *combo = Control<QComboBox>(panel, 1016)) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+    auto *combo = panel->Item<QComboBox>(CDlgKyokaPanel::kTopicCombo);
+    const int index = combo->findText(caption);
+    if (index < 0)
+        qFatal("manual: dialog %d has no main topic %s", panel->Template().id, qPrintable(caption));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// The shown sub-topic radio of that caption.
+void ChooseSubTopic(CDialog *panel, const QString &caption)
+{
+    for (QAbstractButton *radio : panel->RadioGroup(CDlgKyokaPanel::kFirstSubTopic)) {
+        if (radio->isVisibleTo(panel) && radio->text() == caption) {
+            radio->click();
+            return;
+        }
     }
+    qFatal("manual: dialog %d shows no sub-topic %s", panel->Template().id, qPrintable(caption));
+}
+
+QPlainTextEdit *Box(CDialog *page, int index)
+{
+    return page->Item<QPlainTextEdit>(CPageDialog::kFirstBox + index);
 }
 
 void DoubleClick(QPlainTextEdit *edit)
 {
-    if (!edit)
-        return;
     const QPointF at(20, 10);
     QMouseEvent event(QEvent::MouseButtonDblClick, at, edit->viewport()->mapToGlobal(at),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -62,8 +81,6 @@ void DoubleClick(QPlainTextEdit *edit)
 
 void Copy(QPlainTextEdit *edit)
 {
-    if (!edit)
-        return;
     QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
     QApplication::sendEvent(edit, &copy);
 }
@@ -71,65 +88,88 @@ void Copy(QPlainTextEdit *edit)
 // One notch of the wheel towards the user, over the page.
 void WheelDown(QWidget *page)
 {
-    if (!page)
-        return;
     const QPointF at(600, 80);
     QWheelEvent wheel(at, page->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(page, &wheel);
 }
 
+// The keyword field is the main window's own, not a control of its template.
+QLineEdit *KeywordField(CTavikDlg &dlg)
+{
+    auto *field = dlg.findChild<QLineEdit *>(QString::number(CTavikDlg::kKeywordField),
+                                             Qt::FindDirectChildrenOnly);
+    if (!field)
+        qFatal("manual: the main window has no keyword field %d", CTavikDlg::kKeywordField);
+    return field;
+}
+
+// Second year, mathematics: the choice that the manual's pictures start from.
+CDlgTabKyoka *OpenMathematics(CTavikDlg &dlg)
+{
+    auto *page = static_cast<CDlgTabKyoka *>(dlg.Page(CTavikDlg::kSubjectTab));
+    Click(page, CDlgTabKyoka::kFirstGrade + 1); // 中学2年
+    Click(page, CDlgTabKyoka::kSubjectButtons[TopicTables::kMathematics - 1]);
+    return page;
+}
+
+CDialog *ShowTab(CTavikDlg &dlg, int tab)
+{
+    dlg.Item<TabControl>(CTavikDlg::kTabControl)->SetCurSel(tab);
+    return dlg.Page(tab);
+}
+
 } // namespace
 
-QImage ManualBuilder::Shot(const QString &name)
+bool ManualBuilder::SetUp(CTavikDlg &dlg, const QString &name)
 {
-    CTavikDlg dlg;
-    dlg.Create(nullptr);
-    auto *tabs = dlg.Item<TabControl>(CTavikDlg::kTabControl);
-    dlg.show();
     if (name == "subject") {
-        QWidget *page = dlg.Page(0);
-        Click(page, 1004); // 中学2年
-        Click(page, 1007); // 数学
-        QWidget *panel = page ? page->findChild<QWidget *>("146") : nullptr;
-        ChooseTopic(panel, 2); // 図形
-        Click(panel, 1004);    // 三角形の合同条件
+        CDlgKyokaPanel *panel = OpenMathematics(dlg)->Panel(TopicTables::kMathematics);
+        ChooseTopic(panel, QStringLiteral("図形"));
+        ChooseSubTopic(panel, QStringLiteral("三角形の合同条件"));
     } else if (name == "current") {
-        QWidget *page = dlg.Page(0);
-        Click(page, 1060); // 現行の学習指導要領で探す
-        Click(page, 1004); // 中学2年
-        Click(page, 1008); // 理科
-        QWidget *panel = page ? page->findChild<QWidget *>("150") : nullptr;
-        ChooseTopic(panel, 3); // 2分野 生物の体のつくりと働き
-        Click(panel, 1004);    // 植物の体のつくりと働き
-        Click(page, 1064);     // 思考・判断・表現
+        auto *page = static_cast<CDlgTabKyoka *>(dlg.Page(CTavikDlg::kSubjectTab));
+        Click(page, CDlgTabKyoka::kCurrentSetBox);  // 現行の学習指導要領で探す
+        Click(page, CDlgTabKyoka::kFirstGrade + 1); // 中学2年
+        Click(page, CDlgTabKyoka::kSubjectButtons[TopicTables::kScience - 1]);
+        CDlgKyokaPanel *panel = page->Panel(TopicTables::kScience);
+        ChooseTopic(panel, QStringLiteral("2分野 生物の体のつくりと働き"));
+        ChooseSubTopic(panel, QStringLiteral("植物の体のつくりと働き"));
+        Click(page, CDlgTabKyoka::kFirstAspect + 2); // 思考・判断・表現
     } else if (name == "overall") {
-        tabs->SetCurSel(1);
-        Click(dlg.Page(1), 1003);
-        Click(dlg.Page(1), 1017);
+        CDialog *page = ShowTab(dlg, CTavikDlg::kOverallTab);
+        Click(page, CDlgTabTsuchi::kFirstRadio);   // 成果が表れている生徒向け
+        Click(page, CDlgTabTsuchi::kFirstQuality); // 意欲・積極性
     } else if (name == "record") {
-        tabs->SetCurSel(2);
-        Click(dlg.Page(2), 1017);
-        Click(dlg.Page(2), 1021);
+        CDialog *page = ShowTab(dlg, CTavikDlg::kRecordTab);
+        Click(page, CDlgTabShido::kFirstItem);     // 明朗・快活
+        Click(page, CDlgTabShido::kFirstItem + 4); // 協調性
     } else if (name == "copy") {
-        tabs->SetCurSel(2);
-        Click(dlg.Page(2), 1020);
-        DoubleClick(Control<QPlainTextEdit>(dlg.Page(2), 1038));
+        CDialog *page = ShowTab(dlg, CTavikDlg::kRecordTab);
+        Click(page, CDlgTabShido::kFirstItem + 3); // 真面目・誠実
+        DoubleClick(Box(page, 1));
     } else if (name == "keyword") {
-        QWidget *page = dlg.Page(0);
-        Click(page, 1004); // 中学2年
-        Click(page, 1007); // 数学
-        if (auto *field = Control<QLineEdit>(&dlg, CTavikDlg::kKeywordField))
-            field->setText(QStringLiteral("関数　グラフ"));
-        auto *box = Control<QPlainTextEdit>(page, 1038);
+        CDlgTabKyoka *page = OpenMathematics(dlg);
+        KeywordField(dlg)->setText(QStringLiteral("関数　グラフ"));
+        QPlainTextEdit *box = Box(page, 1);
         DoubleClick(box);
         Copy(box);
         // The copied remark moves up into the first box.
         WheelDown(page);
     } else if (name != "start") {
-        return {};
+        return false;
     }
     QApplication::processEvents();
+    return true;
+}
+
+QImage ManualBuilder::Shot(const QString &name)
+{
+    CTavikDlg dlg;
+    dlg.Create(nullptr);
+    dlg.show();
+    if (!SetUp(dlg, name))
+        return {};
     return dlg.grab().toImage();
 }
 
@@ -163,16 +203,10 @@ qreal FromMillimetres(qreal millimetres)
     return millimetres * kLayoutDpi / kMillimetresPerInch;
 }
 
-QStringList ManualFamilies()
-{
-    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-            QStringLiteral("Noto Sans CJK JP")};
-}
-
 QFont ManualFont(qreal points)
 {
     QFont font;
-    font.setFamilies(ManualFamilies());
+    font.setFamilies(Fonts::FreeFamilies());
     font.setPointSizeF(points);
     return font;
 }
@@ -206,7 +240,7 @@ void StyleBlocks(QTextDocument &document)
                 !current.hasProperty(QTextFormat::FontFamily) && !current.fontFixedPitch())
                 continue;
             QTextCharFormat plain;
-            plain.setFontFamilies(ManualFamilies());
+            plain.setFontFamilies(Fonts::FreeFamilies());
             plain.setFontFixedPitch(false);
             plain.setFontPointSize(kBodyPoints);
             QTextCursor cursor(&document);
@@ -257,7 +291,7 @@ bool AddCaptions(QTextDocument &document, qreal columnWidth)
         picture.setCharFormat(format);
 
         QTextCharFormat captionFormat;
-        captionFormat.setFontFamilies(ManualFamilies());
+        captionFormat.setFontFamilies(Fonts::FreeFamilies());
         captionFormat.setFontPointSize(kCaptionPoints);
         picture.movePosition(QTextCursor::EndOfBlock);
         picture.insertText(QChar(QChar::LineSeparator) +

@@ -19,11 +19,17 @@
 
 namespace tavik {
 
+class CTavikDlg;
+
 class ManualBuilder
 {
 public:
     static constexpr int kDefaultResolution = 150;
 
+    // Sets the window up as the picture of that name shows it, with the
+    // controls that the manual's text names; false for an unknown name. A
+    // control that is missing stops the program with its number.
+    static bool SetUp(CTavikDlg &dlg, const QString &name);
     // The grab of one named window state; a null image for an unknown name.
     static QImage Shot(const QString &name);
     // false, with a warning, when the source cannot be read, a picture is
