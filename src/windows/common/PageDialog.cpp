@@ -159,12 +159,11 @@ void CPageDialog::CreateLengthBox()
     const QRect label = Item<QLabel>(kCountLabel)->geometry();
     const int gap = label.left() - count.right() - 1;
     const int width = m_lengthBox->sizeHint().width();
-    const int height = Templates::kHeaderBand.height() - 2;
-    m_lengthBox->setGeometry(count.left() - gap - width, Templates::kHeaderBand.top() + 1, width,
-                             height);
+    const int height = kHeaderBand.height() - 2;
+    m_lengthBox->setGeometry(count.left() - gap - width, kHeaderBand.top() + 1, width, height);
     const int captionWidth = caption->sizeHint().width();
-    caption->setGeometry(m_lengthBox->x() - gap - captionWidth, Templates::kHeaderBand.top(),
-                         captionWidth, Templates::kHeaderBand.height());
+    caption->setGeometry(m_lengthBox->x() - gap - captionWidth, kHeaderBand.top(), captionWidth,
+                         kHeaderBand.height());
     // Keys and the wheel pass the page's filter, as on every other control;
     // in the tab order after the sentence area.
     m_lengthBox->installEventFilter(this);
@@ -196,7 +195,7 @@ CtlColor CPageDialog::SentenceAreaColor(QWidget *control, CtlColor color) const
 void CPageDialog::PaintPanelAndHeader(QPainter &painter) const
 {
     painter.fillRect(QRect(0, 0, DuToPixelsX(Templates::kLeftColumnWidth), height()), m_brushPanel);
-    painter.fillRect(Templates::kHeaderBand, Colours::kHeader);
+    painter.fillRect(kHeaderBand, Colours::kHeader);
 }
 
 bool CPageDialog::PreTranslateMessage(QKeyEvent *event)

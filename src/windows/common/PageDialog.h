@@ -14,6 +14,7 @@
 #include "core/KeywordFilter.h"
 #include "core/MatchList.h"
 #include "framework/Dialog.h"
+#include "windows/templates/Templates.h"
 
 #include <QColor>
 #include <QFont>
@@ -36,6 +37,8 @@ public:
     static constexpr int kScrollBar = 1033;
     // The "字数" box, left of the count caption on the header band.
     static constexpr int kLengthBox = 1050;
+    // The band behind the header labels, painted on every page.
+    static constexpr QRect kHeaderBand = Templates::kHeaderBand;
 
     CPageDialog(const DialogTemplate &dialogTemplate, QColor panelColor);
 
