@@ -16,22 +16,38 @@ run | test) ;;
 esac
 
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-ipafont-gothic)
+# The input methods that Japanese teachers type with, and an X server to
+# type into the program through them (tests/ime); their recommendations
+# would bring whole desktops.
+lean_packages=()
 if [ "$mode" = test ]; then
     packages+=(poppler-utils lintian desktop-file-utils appstream man-db)
     command -v node > /dev/null || packages+=(nodejs)
     command -v npm > /dev/null || packages+=(npm)
+    lean_packages+=(xvfb xdotool xclip dbus-daemon ibus ibus-mozc fcitx5 fcitx5-mozc
+        fcitx5-frontend-qt6)
 fi
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q "install ok installed"
+}
 missing=()
 for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2> /dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
-if [ "${#missing[@]}" -gt 0 ]; then
+missing_lean=()
+for package in "${lean_packages[@]}"; do
+    installed "$package" || missing_lean+=("$package")
+done
+if [ "$((${#missing[@]} + ${#missing_lean[@]}))" -gt 0 ]; then
     sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
+    echo "Installing: ${missing[*]} ${missing_lean[*]}"
     "${sudo[@]}" apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    [ "${#missing[@]}" -eq 0 ] ||
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    [ "${#missing_lean[@]}" -eq 0 ] ||
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y \
+            --no-install-recommends "${missing_lean[@]}"
 fi
 
 build_dir=build

@@ -636,33 +636,42 @@ void TestKeywordField::variantsFindTheHouseSpelling()
 
 void TestKeywordField::clearDropsUnconvertedText_data()
 {
+    QTest::addColumn<bool>("click");
     QTest::addColumn<bool>("repeated");
-    // ibus sends the unconverted text once more after the reset.
-    QTest::newRow("repeated by the input method") << true;
-    QTest::newRow("not repeated") << false;
+    QTest::addColumn<QString>("left");
+    // ibus sends the unconverted text once more after it is reset.
+    QTest::newRow("clear button, repeated") << false << true << "";
+    QTest::newRow("clear button, not repeated") << false << false << "";
+    QTest::newRow("click, repeated") << true << true << "グラフ　こうごう";
+    QTest::newRow("click, not repeated") << true << false << "グラフ　こうごう";
 }
 
 // The clear button pressed while kana wait for conversion leaves the field
-// empty, and the next word typed stands as typed.
+// empty, a click into the field leaves them standing once; either way the
+// next word typed stands as typed.
 void TestKeywordField::clearDropsUnconvertedText()
 {
+    QFETCH(bool, click);
     QFETCH(bool, repeated);
+    QFETCH(QString, left);
     Commit(QStringLiteral("グラフ　"));
     const QString kana = QStringLiteral("こうごう");
     QInputMethodEvent preedit(kana, {});
     QApplication::sendEvent(Field(), &preedit);
-    auto *clear = Field()->findChild<QAction *>(QStringLiteral("clearKeywords"));
-    clear->trigger();
-    QCOMPARE(Field()->text(), QString());
+    if (click)
+        QTest::mouseClick(Field(), Qt::LeftButton, {}, QPoint(Field()->width() - 40, 5));
+    else
+        Field()->findChild<QAction *>(QStringLiteral("clearKeywords"))->trigger();
+    QCOMPARE(Field()->text(), left);
     if (repeated) {
         Commit(kana);
-        QCOMPARE(Field()->text(), QString());
+        QCOMPARE(Field()->text(), left);
     } else {
         QInputMethodEvent next(QStringLiteral("こ"), {});
         QApplication::sendEvent(Field(), &next);
     }
     Commit(kana);
-    QCOMPARE(Field()->text(), kana);
+    QCOMPARE(Field()->text(), left + kana);
 }
 
 // Kana left unconverted in the field when a box is clicked, committed by

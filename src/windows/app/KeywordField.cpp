@@ -1,5 +1,7 @@
 #include "KeywordField.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 
 namespace tavik {
@@ -8,11 +10,23 @@ KeywordField::KeywordField(QWidget *parent) : QLineEdit(parent) {}
 
 void KeywordField::ClearWords()
 {
-    const QString pending = m_preedit;
-    // Resets the input method, then empties the field.
+    SettleUnconverted(false);
     clear();
+}
+
+void KeywordField::SettleUnconverted(bool keep)
+{
+    const QString pending = m_preedit;
+    if (pending.isEmpty())
+        return;
+    QInputMethodEvent settled;
+    if (keep)
+        settled.setCommitString(pending);
+    QLineEdit::inputMethodEvent(&settled);
     m_preedit.clear();
+    // Armed before the reset: an input method may commit during it.
     m_repeat = pending;
+    QGuiApplication::inputMethod()->reset();
 }
 
 void KeywordField::inputMethodEvent(QInputMethodEvent *event)
@@ -38,12 +52,9 @@ void KeywordField::keyPressEvent(QKeyEvent *event)
 
 void KeywordField::mousePressEvent(QMouseEvent *event)
 {
-    const QString pending = m_preedit;
-    // Outside the unconverted text, the line edit has the input method
-    // commit it where it stands.
+    // Where it stands, as the line edit would commit it, but once.
+    SettleUnconverted(true);
     QLineEdit::mousePressEvent(event);
-    if (!pending.isEmpty() && m_preedit.isEmpty())
-        m_repeat = pending;
 }
 
 } // namespace tavik

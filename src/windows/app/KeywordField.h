@@ -3,9 +3,10 @@
 //
 // ibus commits the unconverted text itself whenever it is reset, and Qt
 // resets it right after committing that text on its own: on a click into
-// the field, the text stood twice; after the clear button, which resets
-// first and clears then, the text came back into the emptied field. The
-// field knows the text it has just handled and drops that one repeat if it
+// the field the text stood twice; after the clear button, which resets
+// first and clears then, the text came back into the emptied field. So
+// the field settles the unconverted text itself, puts it in or drops it,
+// resets the input method, and drops the one repeat that may follow if it
 // is the next thing the input method sends. fcitx5 sends no repeat; a key
 // or any other text from the input method ends the wait.
 #pragma once
@@ -30,9 +31,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Puts the unconverted text in where it stands (`keep`) or drops it,
+    // and has the input method forget it.
+    void SettleUnconverted(bool keep);
+
     // What the input method shows unconverted, as it last told.
     QString m_preedit;
-    // Text already put in or dropped, which ibus may send once more.
+    // Text already put in or dropped, which ibus sends once more.
     QString m_repeat;
 };
 
