@@ -14,12 +14,20 @@ bool IsHighSurrogate(char16_t c)
     return c >= 0xD800 && c <= 0xDBFF;
 }
 
+std::u16string Number(int n)
+{
+    const std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
+}
+
 std::u16string Characters(int length)
 {
-    const std::string digits = std::to_string(length);
-    std::u16string text(digits.begin(), digits.end());
-    text += u"字";
-    return text;
+    return Number(length) + u"字";
+}
+
+std::u16string Drafts(int drafts)
+{
+    return u"下書き" + Number(drafts) + u"人";
 }
 
 } // namespace
@@ -35,14 +43,22 @@ int RemarkNote::Length(std::u16string_view text)
     return length;
 }
 
-std::u16string RemarkNote::CornerText(int length, bool used)
+std::u16string RemarkNote::CornerText(int length, bool used, int drafts)
 {
-    return used ? u"コピー済み・" + Characters(length) : Characters(length);
+    std::u16string text = used ? u"コピー済み・" : u"";
+    if (drafts > 0)
+        text += Drafts(drafts) + u"・";
+    return text + Characters(length);
 }
 
-std::u16string RemarkNote::Description(int length, bool used)
+std::u16string RemarkNote::Description(int length, bool used, int drafts)
 {
-    return used ? Characters(length) + u"、コピー済み" : Characters(length);
+    std::u16string text = Characters(length);
+    if (used)
+        text += u"、コピー済み";
+    if (drafts > 0)
+        text += u"、" + Drafts(drafts);
+    return text;
 }
 
 } // namespace tavik

@@ -38,24 +38,30 @@ void TestRemarkNote::texts_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("used");
+    QTest::addColumn<int>("drafts");
     QTest::addColumn<QString>("corner");
     QTest::addColumn<QString>("description");
-    QTest::newRow("not copied") << 86 << false << "86字"
+    QTest::newRow("not copied") << 86 << false << 0 << "86字"
                                 << "86字";
-    QTest::newRow("copied") << 86 << true << "コピー済み・86字"
+    QTest::newRow("copied") << 86 << true << 0 << "コピー済み・86字"
                             << "86字、コピー済み";
-    QTest::newRow("three digits") << 210 << false << "210字"
+    QTest::newRow("three digits") << 210 << false << 0 << "210字"
                                   << "210字";
+    QTest::newRow("in two drafts") << 86 << false << 2 << "下書き2人・86字"
+                                   << "86字、下書き2人";
+    QTest::newRow("copied, in two drafts") << 86 << true << 2 << "コピー済み・下書き2人・86字"
+                                           << "86字、コピー済み、下書き2人";
 }
 
 void TestRemarkNote::texts()
 {
     QFETCH(int, length);
     QFETCH(bool, used);
+    QFETCH(int, drafts);
     QFETCH(QString, corner);
     QFETCH(QString, description);
-    QCOMPARE(QString::fromStdU16String(RemarkNote::CornerText(length, used)), corner);
-    QCOMPARE(QString::fromStdU16String(RemarkNote::Description(length, used)), description);
+    QCOMPARE(QString::fromStdU16String(RemarkNote::CornerText(length, used, drafts)), corner);
+    QCOMPARE(QString::fromStdU16String(RemarkNote::Description(length, used, drafts)), description);
 }
 
 QTEST_GUILESS_MAIN(TestRemarkNote)
