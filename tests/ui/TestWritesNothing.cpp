@@ -3,9 +3,12 @@
 // before the application object exists; then the window is used as a teacher
 // would (clicks on every page, scrolling, a double-click and a copy), and
 // afterwards nothing at all may have appeared there: no file, no folder.
+// The same for the drafts window, its file dialog opened and closed, with
+// the class written only to the file the teacher names.
 #include "UiTest.h"
-#include "windows/app/TavikDlg.h"
 #include "framework/TabControl.h"
+#include "windows/app/TavikDlg.h"
+#include "windows/drafts/DraftsDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,14 +16,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <utility>
 
 using tavik::CDialog;
 using tavik::CTavikDlg;
@@ -76,6 +82,7 @@ public:
 
 private slots:
     void usesWindowWritingNothing();
+    void usesDraftsWritingOnlyTheirFile();
 
 private:
     void UseSubjectPage(CTavikDlg &dlg);
@@ -159,6 +166,51 @@ void TestWritesNothing::usesWindowWritingNothing()
     }
     QCoreApplication::processEvents();
     QCOMPARE(messages, 0);
+    const QStringList written = Written(m_root);
+    QVERIFY2(written.isEmpty(), qPrintable(QStringLiteral("written: ") + written.join(", ")));
+}
+
+void TestWritesNothing::usesDraftsWritingOnlyTheirFile()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString path = elsewhere.filePath(QStringLiteral("class.csv"));
+    {
+        CTavikDlg dlg;
+        QVERIFY(dlg.Create(nullptr));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        uitest::Click(Control(&dlg, CTavikDlg::kDraftsButton));
+        tavik::CDraftsDlg *drafts = dlg.DraftsWindow();
+        QVERIFY(drafts);
+        QApplication::clipboard()->setText(QStringLiteral("山田太郎\n佐藤花子"));
+        uitest::Click(Control(drafts, tavik::CDraftsDlg::kPasteNames));
+        Control<QPlainTextEdit>(drafts, tavik::CDraftsDlg::kDraftEdit)
+            ->setPlainText(QStringLiteral("明るい。"));
+        uitest::Click(Control(drafts, tavik::CDraftsDlg::kCopyAll));
+
+        // The real file dialog, opened and closed as a teacher would, then
+        // the file named.
+        bool rejected = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&rejected] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialog->reject();
+                rejected = true;
+            }
+        });
+        closer.start(10);
+        uitest::Click(Control(drafts, tavik::CDraftsDlg::kExport));
+        closer.stop();
+        QVERIFY(rejected);
+        const auto saved = std::exchange(tavik::CDraftsDlg::s_saveFileName,
+                                         [&path](QWidget *, const QString &) { return path; });
+        uitest::Click(Control(drafts, tavik::CDraftsDlg::kExport));
+        tavik::CDraftsDlg::s_saveFileName = saved;
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(QFile::exists(path));
     const QStringList written = Written(m_root);
     QVERIFY2(written.isEmpty(), qPrintable(QStringLiteral("written: ") + written.join(", ")));
 }

@@ -6,15 +6,18 @@
 #include "framework/Fonts.h"
 #include "framework/TabControl.h"
 #include "pictures/Pictures.h"
+#include "windows/drafts/DraftsDlg.h"
 #include "windows/templates/Templates.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 
 namespace tavik {
 
@@ -31,6 +34,9 @@ const Tab kTabs[CTavikDlg::kTabCount] = {
     {u"総合所見文例　", QColor(143, 213, 0)},
     {u"指導要録・調査書所見文例　", QColor(255, 0, 102)},
 };
+
+// Either side of the drafts button's caption.
+constexpr int kCaptionPadding = 8;
 
 } // namespace
 
@@ -51,6 +57,10 @@ CTavikDlg::CTavikDlg() : CDialog(Templates::Get(Templates::kMain))
     m_pageSubject.SetUsedRemarks(&m_usedRemarks);
     m_pageOverall.SetUsedRemarks(&m_usedRemarks);
     m_pageRecord.SetUsedRemarks(&m_usedRemarks);
+    const CMyEdit::AddToDraft add = [this](const CatalogueEntry &remark) { OnAddToDraft(remark); };
+    m_pageSubject.SetDrafts(&m_drafts, add);
+    m_pageOverall.SetDrafts(&m_drafts, add);
+    m_pageRecord.SetDrafts(&m_drafts, add);
 }
 
 CTavikDlg::~CTavikDlg() = default;
@@ -70,6 +80,11 @@ QString CTavikDlg::ClearCaption()
     return QStringLiteral("キーワードを消去");
 }
 
+QString CTavikDlg::DraftsCaption()
+{
+    return QStringLiteral("下書き");
+}
+
 bool CTavikDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -82,6 +97,7 @@ bool CTavikDlg::OnInitDialog()
     if (ok)
         ShowPage(m_tabCtrl->GetCurSel());
     CreateKeywordField();
+    CreateDraftsButton();
     return true;
 }
 
@@ -117,6 +133,75 @@ void CTavikDlg::CreateKeywordField()
     setTabOrder(m_tabCtrl, m_keywordEdit);
     setTabOrder(m_keywordEdit, GetDlgItem(kManualButton));
     connect(m_keywordEdit, &QLineEdit::textChanged, this, &CTavikDlg::OnKeywordChanged);
+}
+
+void CTavikDlg::CreateDraftsButton()
+{
+    m_draftsButton = new QPushButton(DraftsCaption(), this);
+    m_draftsButton->setObjectName(QString::number(kDraftsButton));
+    m_draftsButton->setAutoDefault(false);
+    // Room taken from the keyword field's right end, with the same gap.
+    const QRect manual = GetDlgItem(kManualButton)->geometry();
+    const int gap = GetDlgItem(kExitButton)->x() - manual.right() - 1;
+    // As narrow as its caption allows: the keyword field keeps its room.
+    const int width =
+        m_draftsButton->fontMetrics().horizontalAdvance(DraftsCaption()) + 2 * kCaptionPadding;
+    m_draftsButton->setGeometry(manual.left() - gap - width, manual.y(), width, manual.height());
+    if (m_keywordEdit) {
+        QRect field = m_keywordEdit->geometry();
+        field.setRight(m_draftsButton->x() - gap - 1);
+        m_keywordEdit->setGeometry(field);
+        setTabOrder(m_keywordEdit, m_draftsButton);
+    }
+    m_draftsButton->installEventFilter(this);
+    connect(m_draftsButton, &QPushButton::clicked, this, &CTavikDlg::OpenDrafts);
+}
+
+void CTavikDlg::OpenDrafts()
+{
+    if (!m_draftsDlg) {
+        m_draftsDlg = new CDraftsDlg(m_drafts, this);
+        connect(m_draftsDlg, &CDraftsDlg::draftsChanged, this, &CTavikDlg::OnDraftsChanged);
+    }
+    m_draftsDlg->Open(this);
+    m_draftsDlg->activateWindow();
+}
+
+void CTavikDlg::OnAddToDraft(const CatalogueEntry &remark)
+{
+    // The teacher goes on choosing remarks: the window opens without the focus.
+    const bool opening = !m_draftsDlg || !m_draftsDlg->isVisible();
+    if (opening) {
+        OpenDrafts();
+        activateWindow();
+    }
+    m_draftsDlg->AddRemark(remark.text);
+}
+
+void CTavikDlg::OnDraftsChanged()
+{
+    if (CPageDialog *page = PageDialog(m_tabCtrl->GetCurSel()); page && page->IsCreated())
+        page->RefreshNotes();
+}
+
+CPageDialog *CTavikDlg::PageDialog(int index) const
+{
+    return static_cast<CPageDialog *>(Page(index));
+}
+
+void CTavikDlg::OnOK()
+{
+    if (!m_draftsDlg || m_draftsDlg->ConfirmEnd())
+        CDialog::OnOK();
+}
+
+void CTavikDlg::closeEvent(QCloseEvent *event)
+{
+    if (m_draftsDlg && !m_draftsDlg->ConfirmEnd()) {
+        event->ignore();
+        return;
+    }
+    CDialog::closeEvent(event);
 }
 
 void CTavikDlg::OnKeywordChanged(const QString &text)
@@ -163,6 +248,8 @@ void CTavikDlg::ShowPage(int index)
         if (i != index && Page(i)->IsCreated())
             Page(i)->hide();
     }
+    // The drafts may have changed while the page was hidden.
+    PageDialog(index)->RefreshNotes();
     Page(index)->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/RemarkNote.h"
 #include "core/UsedRemarks.h"
+#include "core/drafts/ClassDrafts.h"
 #include "framework/EditControl.h"
 
 #include <QAction>
@@ -37,6 +38,40 @@ void CMyEdit::Attach(QPlainTextEdit *edit)
     m_control = qobject_cast<EditControl *>(edit);
     m_edit->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
+    CreateAddAction();
+}
+
+void CMyEdit::SetDrafts(const ClassDrafts *drafts, AddToDraft add)
+{
+    m_drafts = drafts;
+    m_addToDraft = std::move(add);
+    CreateAddAction();
+}
+
+void CMyEdit::CreateAddAction()
+{
+    if (!m_edit || !m_addToDraft || m_addAction)
+        return;
+    m_addAction = new QAction(QStringLiteral("下書きに加える"), m_edit);
+    m_addAction->setObjectName(QStringLiteral("addToDraft"));
+    m_addAction->setShortcut(kAddToDraftKey);
+    m_addAction->setShortcutContext(Qt::WidgetShortcut);
+    m_addAction->setShortcutVisibleInContextMenu(true);
+    m_addAction->setEnabled(m_remark != nullptr);
+    m_edit->addAction(m_addAction);
+    connect(m_addAction, &QAction::triggered, this, &CMyEdit::OnAddToDraft);
+}
+
+void CMyEdit::OnAddToDraft()
+{
+    if (m_remark && m_addToDraft)
+        m_addToDraft(*m_remark);
+}
+
+void CMyEdit::RefreshNote()
+{
+    if (m_remark)
+        UpdateNote(ToQString(m_remark->text));
 }
 
 void CMyEdit::ShowRemark(const CatalogueEntry *remark, const KeywordFilter::Words &words,
@@ -94,9 +129,12 @@ void CMyEdit::UpdateNote(const QString &text)
     if (!text.isEmpty()) {
         const int length = RemarkNote::Length(View(text));
         const bool used = m_used && m_remark && m_used->IsUsed(*m_remark);
-        note = ToQString(RemarkNote::CornerText(length, used));
-        description = ToQString(RemarkNote::Description(length, used));
+        const int drafts = m_drafts && m_remark ? m_drafts->DraftsHolding(m_remark->text) : 0;
+        note = ToQString(RemarkNote::CornerText(length, used, drafts));
+        description = ToQString(RemarkNote::Description(length, used, drafts));
     }
+    if (m_addAction)
+        m_addAction->setEnabled(m_remark != nullptr);
     if (m_control)
         m_control->SetNote(note);
     if (m_edit->accessibleDescription() != description)
@@ -162,6 +200,10 @@ void CMyEdit::OnContextMenu(const QContextMenuEvent *event)
     for (QAction *action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-copy"))
             connect(action, &QAction::triggered, this, &CMyEdit::OnCopy);
+    }
+    if (m_addAction) {
+        menu->addSeparator();
+        menu->addAction(m_addAction);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

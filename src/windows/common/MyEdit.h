@@ -7,19 +7,27 @@
 // the remark was copied whole during this run; it tells assistive
 // technology the same as its description. The words of the keyword field
 // are highlighted where they occur, without touching the text.
+//
+// Its menu and a shortcut hand the remark to the class's drafts; the note
+// then also says in how many students' drafts the remark stands.
 #pragma once
 
 #include "core/Catalogue.h"
 #include "core/KeywordFilter.h"
 
 #include <QColor>
+#include <QKeySequence>
 #include <QObject>
 
+#include <functional>
+
+class QAction;
 class QContextMenuEvent;
 class QPlainTextEdit;
 
 namespace tavik {
 
+class ClassDrafts;
 class EditControl;
 class UsedRemarks;
 
@@ -29,6 +37,10 @@ class CMyEdit : public QObject
 
 public:
     static inline const QColor kHighlightColor{255, 238, 150};
+    // Not Enter: the pages swallow it before any shortcut could see it.
+    static inline const QKeySequence kAddToDraftKey{Qt::CTRL | Qt::Key_D};
+
+    using AddToDraft = std::function<void(const CatalogueEntry &)>;
 
     CMyEdit() = default;
     // Attaches to an edit control; a box is attached once.
@@ -38,6 +50,11 @@ public:
     // Where a remark copied whole is marked, and asked whether the remark
     // shown was; without a set nothing is marked.
     void SetUsedRemarks(UsedRemarks *used) { m_used = used; }
+    // The drafts that the note counts, and where "下書きに加える" sends the
+    // remark shown.
+    void SetDrafts(const ClassDrafts *drafts, AddToDraft add);
+    // The drafts changed: the note counts them again.
+    void RefreshNote();
 
     // Shows a remark of a catalogue (nullptr: an empty box) with every
     // occurrence of the words highlighted. With `afresh`, a box whose text
@@ -60,10 +77,15 @@ private:
     // `text` is the box's text.
     void Highlight(const QString &text, const KeywordFilter::Words &words);
     void UpdateNote(const QString &text);
+    void CreateAddAction();
+    void OnAddToDraft();
 
     QPlainTextEdit *m_edit = nullptr;
     EditControl *m_control = nullptr;
     UsedRemarks *m_used = nullptr;
+    const ClassDrafts *m_drafts = nullptr;
+    AddToDraft m_addToDraft;
+    QAction *m_addAction = nullptr;
     const CatalogueEntry *m_remark = nullptr;
     bool m_highlighted = false;
 };

@@ -230,6 +230,18 @@ void CPageDialog::SetUsedRemarks(UsedRemarks *used)
         edit.SetUsedRemarks(used);
 }
 
+void CPageDialog::SetDrafts(const ClassDrafts *drafts, const CMyEdit::AddToDraft &add)
+{
+    for (CMyEdit &edit : m_edit)
+        edit.SetDrafts(drafts, add);
+}
+
+void CPageDialog::RefreshNotes()
+{
+    for (CMyEdit &edit : m_edit)
+        edit.RefreshNote();
+}
+
 void CPageDialog::OnFiltersChanged()
 {
     m_listWords = m_words;

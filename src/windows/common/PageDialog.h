@@ -67,6 +67,11 @@ public:
     const KeywordFilter::Words &Keywords() const { return m_words; }
     // The main window's set of remarks copied whole.
     void SetUsedRemarks(UsedRemarks *used);
+    // The class's drafts, which the boxes' notes count, and where a box
+    // sends its remark.
+    void SetDrafts(const ClassDrafts *drafts, const CMyEdit::AddToDraft &add);
+    // The drafts changed: the boxes' notes count them again.
+    void RefreshNotes();
 
 protected:
     // Binds the scroll bar and attaches the sentence boxes; from DoDataExchange.
