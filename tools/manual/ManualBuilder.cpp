@@ -5,10 +5,13 @@
 #include "framework/PictureControl.h"
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
+#include "windows/drafts/DraftsDlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -19,6 +22,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -119,6 +123,43 @@ CDialog *ShowTab(CTavikDlg &dlg, int tab)
     return dlg.Page(tab);
 }
 
+// A class of three on the overall page's remarks, the first student chosen:
+// the first two share a remark, so that its sentences are marked. Returns
+// the drafts window.
+QWidget *WriteDrafts(CTavikDlg &dlg)
+{
+    dlg.Item<TabControl>(CTavikDlg::kTabControl)->SetCurSel(1);
+    QWidget *page = dlg.Page(1);
+    Click(page, 1003);
+    dlg.OpenDrafts();
+    CDraftsDlg *drafts = dlg.DraftsWindow();
+    // The names go in as a teacher pastes them; the clipboard is left as it was.
+    QClipboard *clipboard = QApplication::clipboard();
+    const QString kept = clipboard->text();
+    clipboard->setText(QStringLiteral("青木さくら\n石田はると\n上野ゆい"));
+    Click(drafts, CDraftsDlg::kPasteNames);
+    clipboard->setText(kept);
+    auto *list = Control<QTableWidget>(drafts, CDraftsDlg::kStudentList);
+    const auto add = [page](int box) {
+        if (auto *edit = Control<QPlainTextEdit>(page, 1037 + box)) {
+            if (auto *action = edit->findChild<QAction *>(QStringLiteral("addToDraft")))
+                action->trigger();
+        }
+    };
+    const int boxes[][2] = {{0, 1}, {1, 2}, {3, -1}};
+    for (int student = 0; list && student < 3; ++student) {
+        list->setCurrentCell(student, CDraftsDlg::kNameColumn);
+        for (int box : boxes[student]) {
+            if (box >= 0)
+                add(box);
+        }
+    }
+    if (list)
+        list->setCurrentCell(0, CDraftsDlg::kNameColumn);
+    QApplication::processEvents();
+    return drafts;
+}
+
 } // namespace
 
 bool ManualBuilder::SetUp(CTavikDlg &dlg, const QString &name)
@@ -156,6 +197,9 @@ bool ManualBuilder::SetUp(CTavikDlg &dlg, const QString &name)
         Copy(box);
         // The copied remark moves up into the first box.
         WheelDown(page);
+    } else if (name == "drafts" || name == "draftnote") {
+        WriteDrafts(dlg);
+        dlg.activateWindow();
     } else if (name != "start") {
         return false;
     }
@@ -170,6 +214,15 @@ QImage ManualBuilder::Shot(const QString &name)
     dlg.show();
     if (!SetUp(dlg, name))
         return {};
+    if (name == "drafts") {
+        QWidget *drafts = dlg.DraftsWindow();
+        if (!drafts)
+            return {};
+        // As wide on the page as the main window's pictures.
+        drafts->resize(dlg.size());
+        QApplication::processEvents();
+        return drafts->grab().toImage();
+    }
     return dlg.grab().toImage();
 }
 
