@@ -5,10 +5,14 @@
 // keyword filter against a plain search without folding; on the subject
 // page a rebuild with a 観点 filter against the same without, and a switch
 // of topic tables against a grade change; a keystroke in the keyword field
-// against the same without the house spelling. Run by bench/interaction, which
-// prints the medians and their ratios.
+// against the same without the house spelling; a keystroke in a class's
+// draft against the same keystroke in a bare editor, and the drafts file
+// read and written. Run by bench/interaction, which prints the medians and
+// their ratios.
 #include "core/Catalogues.h"
 #include "core/KeywordFilter.h"
+#include "core/drafts/ClassDrafts.h"
+#include "core/drafts/DraftCsv.h"
 #include "core/overall/OverallSelection.h"
 #include "core/record/RecordMatching.h"
 #include "core/subject/SubjectLookup.h"
@@ -17,15 +21,21 @@
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
 #include "windows/common/PageDialog.h"
+#include "windows/drafts/DraftFile.h"
+#include "windows/drafts/DraftsDlg.h"
 #include "windows/subject/DlgTabKyoka.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStringEncoder>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 
@@ -93,6 +103,25 @@ KeywordFilter::Words UnfoldedWords(const QString &text)
     return words;
 }
 
+// A class of `students` drafts of `length` characters each, made of overall
+// remarks; neighbours share some of them, as drafts do.
+std::vector<Student> BenchClass(int students, int length)
+{
+    const Catalogue remarks = Catalogues::Overall();
+    std::vector<Student> list;
+    for (int i = 0; i < students; ++i) {
+        Student student{QString::number(i + 1).toStdU16String(),
+                        u"生徒" + QString::number(i + 1).toStdU16String(),
+                        {}};
+        for (std::size_t k = static_cast<std::size_t>(i) * 2;
+             student.draft.size() < static_cast<std::size_t>(length); ++k)
+            student.draft += remarks[k % remarks.size()].text;
+        student.draft.resize(static_cast<std::size_t>(length));
+        list.push_back(std::move(student));
+    }
+    return list;
+}
+
 // Clicks a check box on its indicator, as the mouse does.
 void Click(QWidget *box)
 {
@@ -153,6 +182,15 @@ private slots:
     void topicSetSwitch();
     void gradeChange_data();
     void gradeChange();
+
+    void draftKeystrokeCore();
+    void draftKeystroke_data() { recordClick_data(); }
+    void draftKeystroke();
+    void draftKeystrokeBare_data() { recordClick_data(); }
+    void draftKeystrokeBare();
+    void csvWrite();
+    void csvRead_data();
+    void csvRead();
 
 private:
     CDialog *RecordPage() const { return m_dlg->Page(kRecordTab); }
@@ -668,6 +706,161 @@ void BenchInteraction::gradeChange()
         emit english->clicked();
     }
     QVERIFY(m_dlg->Page(0)->findChild<QWidget *>("147")->isVisible());
+}
+
+namespace {
+
+constexpr int kDraftStudents = 40;
+constexpr int kDraftLength = 300;
+// The student being written, in the middle of the class.
+constexpr int kDraftStudent = 20;
+constexpr int kCsvStudents = 200;
+constexpr int kCsvLength = 400;
+
+} // namespace
+
+// What the core does on a keystroke in a draft: the draft into the model
+// and the sentence index, the count, the highlights, the marks of the list.
+void BenchInteraction::draftKeystrokeCore()
+{
+    ClassDrafts drafts;
+    drafts.Replace(BenchClass(kDraftStudents, kDraftLength));
+    const std::u16string base = drafts.At(kDraftStudent).draft;
+    const std::array texts{base + u"あ", base};
+    std::size_t turn = 0;
+    int sink = 0;
+    QBENCHMARK
+    {
+        drafts.SetDraft(kDraftStudent, texts[turn]);
+        turn = 1 - turn;
+        sink += DraftText::Count(drafts.At(kDraftStudent).draft);
+        sink += static_cast<int>(drafts.SharedSentences(kDraftStudent).size());
+        for (int i = 0; i < drafts.Count(); ++i)
+            sink += drafts.SharesSentence(i);
+    }
+    m_sink += sink;
+    QVERIFY(drafts.SharesSentence(kDraftStudent));
+}
+
+// A keystroke in the drafts window, a letter typed or taken away at the end
+// of a draft among 40: "filled" until the window shows the count, the
+// highlights and the marks, "shown" with the painting of both windows.
+void BenchInteraction::draftKeystroke()
+{
+    QFETCH(bool, paint);
+    m_dlg = std::make_unique<CTavikDlg>();
+    QVERIFY(m_dlg->Create(nullptr));
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    m_dlg->OpenDrafts();
+    CDraftsDlg *window = m_dlg->DraftsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const std::vector<Student> students = BenchClass(kDraftStudents, kDraftLength);
+    QStringList names;
+    for (const Student &student : students)
+        names << QString::fromStdU16String(student.name);
+    QApplication::clipboard()->setText(names.join('\n'));
+    window->findChild<QAbstractButton *>(QString::number(CDraftsDlg::kPasteNames))->click();
+    auto *list = window->findChild<QTableWidget *>(QString::number(CDraftsDlg::kStudentList));
+    auto *editor = window->findChild<QPlainTextEdit *>(QString::number(CDraftsDlg::kDraftEdit));
+    for (int i = 0; i < kDraftStudents; ++i) {
+        list->setCurrentCell(i, CDraftsDlg::kNameColumn);
+        editor->setPlainText(
+            QString::fromStdU16String(students[static_cast<std::size_t>(i)].draft));
+    }
+    list->setCurrentCell(kDraftStudent, CDraftsDlg::kNameColumn);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    Paint(window);
+    Paint(m_dlg.get());
+    bool add = true;
+    QBENCHMARK
+    {
+        if (add)
+            QTest::keyClick(editor, Qt::Key_A);
+        else
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        add = !add;
+        if (paint) {
+            Paint(window);
+            Paint(m_dlg.get());
+        }
+    }
+    QVERIFY(!editor->extraSelections().isEmpty());
+}
+
+// The toolkit's cost of the same keystroke: a bare editor as large, in the
+// same font, holding the same draft.
+void BenchInteraction::draftKeystrokeBare()
+{
+    QFETCH(bool, paint);
+    m_dlg = std::make_unique<CTavikDlg>();
+    QVERIFY(m_dlg->Create(nullptr));
+    m_dlg->OpenDrafts();
+    const QPlainTextEdit *model =
+        m_dlg->DraftsWindow()->findChild<QPlainTextEdit *>(QString::number(CDraftsDlg::kDraftEdit));
+    QPlainTextEdit editor;
+    editor.setFont(model->font());
+    editor.resize(model->size());
+    editor.setPlainText(
+        QString::fromStdU16String(BenchClass(kDraftStudents, kDraftLength)[kDraftStudent].draft));
+    m_dlg.reset();
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setFocus();
+    editor.moveCursor(QTextCursor::End);
+    Paint(&editor);
+    bool add = true;
+    QBENCHMARK
+    {
+        if (add)
+            QTest::keyClick(&editor, Qt::Key_A);
+        else
+            QTest::keyClick(&editor, Qt::Key_Backspace);
+        add = !add;
+        if (paint)
+            Paint(&editor);
+    }
+    QVERIFY(!editor.toPlainText().isEmpty());
+}
+
+// The class of 200 students of 400 characters into the bytes of a file.
+void BenchInteraction::csvWrite()
+{
+    const std::vector<Student> students = BenchClass(kCsvStudents, kCsvLength);
+    QByteArray bytes;
+    QBENCHMARK
+    {
+        bytes = DraftFile::Encode(QString::fromStdU16String(DraftCsv::Write(students)));
+    }
+    QVERIFY(bytes.size() > kCsvStudents * kCsvLength);
+}
+
+void BenchInteraction::csvRead_data()
+{
+    QTest::addColumn<bool>("shiftJis");
+    QTest::newRow("UTF-8") << false;
+    QTest::newRow("Shift_JIS") << true;
+}
+
+// The same file back into students, decoded and checked.
+void BenchInteraction::csvRead()
+{
+    QFETCH(bool, shiftJis);
+    const QString text =
+        QString::fromStdU16String(DraftCsv::Write(BenchClass(kCsvStudents, kCsvLength)));
+    QStringEncoder toShiftJis("windows-31j");
+    const QByteArray bytes =
+        shiftJis ? QByteArray(toShiftJis.encode(text)) : DraftFile::Encode(text);
+    std::size_t count = 0;
+    QBENCHMARK
+    {
+        const DraftFile::Decoded decoded = DraftFile::Decode(bytes);
+        const QStringView view(decoded.text);
+        count =
+            DraftCsv::Read({view.utf16(), static_cast<std::size_t>(view.size())}).students.size();
+    }
+    QCOMPARE(count, std::size_t(kCsvStudents));
 }
 
 QTEST_MAIN(BenchInteraction)
