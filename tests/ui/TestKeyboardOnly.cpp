@@ -225,7 +225,7 @@ void TestKeyboardOnly::typicalRequest()
 
 void TestKeyboardOnly::tabOrder()
 {
-    // From "終了": the tabs, the keyword field, the manual button beside it,
+    // From "終了": the tabs, the keyword field, the drafts and manual buttons,
     // the grade and the course of study, the subject buttons with the open
     // panel after its own, the filters, the boxes and the scroll bar.
     // Hidden panels are passed over, and so are the radios of a group that
@@ -239,6 +239,7 @@ void TestKeyboardOnly::tabOrder()
     const QList<QWidget *> expected = {
         uitest::Control<tavik::TabControl>(m_dlg.get(), CTavikDlg::kTabControl)->Bar(),
         uitest::Control(m_dlg.get(), CTavikDlg::kKeywordField),
+        uitest::Control(m_dlg.get(), CTavikDlg::kDraftsButton),
         uitest::Control(m_dlg.get(), CTavikDlg::kManualButton),
         Control(1003),
         Control(1060),

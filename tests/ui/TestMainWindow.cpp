@@ -505,10 +505,11 @@ void TestMainWindow::opensManual()
         break;
     }
     case Gesture::Space: {
-        QWidget *field = Control("1042");
-        field->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), field);
-        QTest::keyClick(field, Qt::Key_Tab);
+        // After the keyword field and the drafts button.
+        QWidget *drafts = Control("1043");
+        drafts->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), drafts);
+        QTest::keyClick(drafts, Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), manual);
         QTest::keyClick(manual, Qt::Key_Space);
         break;
