@@ -2,8 +2,10 @@
 // up by the manual builder, as for the picture, and then read as a teacher
 // reads the picture: the tab, the ticks, the count, the boxes.
 #include "ManualBuilder.h"
+#include "framework/EditControl.h"
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
+#include "windows/drafts/DraftsDlg.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -23,8 +26,8 @@ using tavik::ManualBuilder;
 namespace {
 
 // The shots that this test checks, in the manual's order.
-const QStringList kCheckedShots = {"start",  "subject", "current", "overall",
-                                   "record", "copy",    "keyword"};
+const QStringList kCheckedShots = {"start", "subject", "current", "overall",  "record",
+                                   "copy",  "keyword", "drafts",  "draftnote"};
 
 template <typename T = QWidget> T *Control(const QWidget *dialog, int id)
 {
@@ -61,6 +64,7 @@ private slots:
     void subjectShowsTheChosenSubTopic();
     void copySelectsAWholeRemark();
     void keywordShowsTheCopiedRemarkFirst();
+    void draftsShowASharedSentence();
 };
 
 void TestManualShots::everyPictureIsChecked()
@@ -100,6 +104,10 @@ void TestManualShots::shows_data()
     QTest::newRow("copy") << "copy" << int(CTavikDlg::kRecordTab) << QList<int>{1020} << true;
     QTest::newRow("keyword") << "keyword" << int(CTavikDlg::kSubjectTab) << QList<int>{1004}
                              << true;
+    // The drafts: a class written from the overall page's first list.
+    QTest::newRow("drafts") << "drafts" << int(CTavikDlg::kOverallTab) << QList<int>{1003} << true;
+    QTest::newRow("draftnote") << "draftnote" << int(CTavikDlg::kOverallTab) << QList<int>{1003}
+                               << true;
 }
 
 // The picture's tab is shown, its boxes ticked, and a list is on show when
@@ -187,6 +195,28 @@ void TestManualShots::keywordShowsTheCopiedRemarkFirst()
     auto *first = Control<QPlainTextEdit>(page, 1037);
     QVERIFY2(first->accessibleDescription().contains(QStringLiteral("コピー済み")),
              qPrintable(first->accessibleDescription()));
+}
+
+// 所見の下書き: three students, the first chosen, sharing a remark with the
+// second, which the editor and the list mark and the boxes' notes count.
+void TestManualShots::draftsShowASharedSentence()
+{
+    const auto dlg = SetUp(QStringLiteral("drafts"));
+    QVERIFY(dlg);
+    QWidget *drafts = dlg->DraftsWindow();
+    QVERIFY(drafts && drafts->isVisible());
+    auto *list =
+        drafts->findChild<QTableWidget *>(QString::number(tavik::CDraftsDlg::kStudentList));
+    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(!list->item(1, tavik::CDraftsDlg::kSharedColumn)->text().isEmpty());
+    auto *editor =
+        drafts->findChild<QPlainTextEdit *>(QString::number(tavik::CDraftsDlg::kDraftEdit));
+    // The name filled in where the remark has its mark.
+    QVERIFY(editor->toPlainText().contains(QStringLiteral("青木さくら")));
+    QVERIFY(!editor->extraSelections().isEmpty());
+    auto *box = Control<tavik::EditControl>(dlg->Page(CTavikDlg::kOverallTab), 1038);
+    QVERIFY2(box->Note().startsWith(QStringLiteral("下書き2人・")), qPrintable(box->Note()));
 }
 
 QTEST_MAIN(TestManualShots)

@@ -128,34 +128,36 @@ CDialog *ShowTab(CTavikDlg &dlg, int tab)
 // the drafts window.
 QWidget *WriteDrafts(CTavikDlg &dlg)
 {
-    dlg.Item<TabControl>(CTavikDlg::kTabControl)->SetCurSel(1);
-    QWidget *page = dlg.Page(1);
-    Click(page, 1003);
+    CDialog *page = ShowTab(dlg, CTavikDlg::kOverallTab);
+    Click(page, 1003); // 成果が表れている生徒向け
     dlg.OpenDrafts();
     CDraftsDlg *drafts = dlg.DraftsWindow();
+    const auto control = [drafts](int id) {
+        QWidget *found = drafts->findChild<QWidget *>(QString::number(id));
+        if (!found)
+            qFatal("manual: the drafts window has no control %d", id);
+        return found;
+    };
     // The names go in as a teacher pastes them; the clipboard is left as it was.
     QClipboard *clipboard = QApplication::clipboard();
     const QString kept = clipboard->text();
     clipboard->setText(QStringLiteral("青木さくら\n石田はると\n上野ゆい"));
-    Click(drafts, CDraftsDlg::kPasteNames);
+    qobject_cast<QAbstractButton *>(control(CDraftsDlg::kPasteNames))->click();
     clipboard->setText(kept);
-    auto *list = Control<QTableWidget>(drafts, CDraftsDlg::kStudentList);
+    auto *list = qobject_cast<QTableWidget *>(control(CDraftsDlg::kStudentList));
     const auto add = [page](int box) {
-        if (auto *edit = Control<QPlainTextEdit>(page, 1037 + box)) {
-            if (auto *action = edit->findChild<QAction *>(QStringLiteral("addToDraft")))
-                action->trigger();
-        }
+        if (auto *action = Box(page, box)->findChild<QAction *>(QStringLiteral("addToDraft")))
+            action->trigger();
     };
     const int boxes[][2] = {{0, 1}, {1, 2}, {3, -1}};
-    for (int student = 0; list && student < 3; ++student) {
+    for (int student = 0; student < 3; ++student) {
         list->setCurrentCell(student, CDraftsDlg::kNameColumn);
         for (int box : boxes[student]) {
             if (box >= 0)
                 add(box);
         }
     }
-    if (list)
-        list->setCurrentCell(0, CDraftsDlg::kNameColumn);
+    list->setCurrentCell(0, CDraftsDlg::kNameColumn);
     QApplication::processEvents();
     return drafts;
 }
