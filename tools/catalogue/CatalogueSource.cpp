@@ -1,24 +1,12 @@
 #include "CatalogueSource.h"
 
+#include "../common/CppLiteral.h"
+
 #include "core/Catalogue.h"
 
 namespace tavik::tools {
 
 namespace {
-
-std::string Literal(const std::string &utf8)
-{
-    // '?' is escaped too: two of them before = / ' ( ) ! < > - would read as
-    // a trigraph, which the compiler warns about.
-    std::string out = "u\"";
-    for (char c : utf8) {
-        if (c == '"' || c == '\\' || c == '?')
-            out += '\\';
-        out += c;
-    }
-    out += '"';
-    return out;
-}
 
 // The 観点 as Aspect bits.
 std::string AspectBits(const std::string &aspects)
@@ -45,8 +33,9 @@ void WriteTable(std::string &out, const std::string &name, const std::vector<Par
     // An empty catalogue still needs one element for a valid array.
     out += "constexpr CatalogueEntry " + name + "[] = {\n";
     for (const ParsedEntry &e : entries)
-        out += "    {" + Literal(e.text) + ", " + Literal(e.code) + ", " + Literal(e.current) +
-               ", " + AspectBits(e.aspects) + ", " + TargetName(e.target) + "},\n";
+        out += "    {" + CppLiteral(e.text) + ", " + CppLiteral(e.code) + ", " +
+               CppLiteral(e.current) + ", " + AspectBits(e.aspects) + ", " + TargetName(e.target) +
+               "},\n";
     if (entries.empty())
         out += "    {u\"\", u\"\"},\n";
     out += "};\n";

@@ -4,26 +4,17 @@
 // "file:line: message" and the output is not written.
 #include "SpellingParser.h"
 
+#include "../common/CppLiteral.h"
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+using tavik::tools::CppLiteral;
 using tavik::tools::SpellingParser;
 using tavik::tools::SpellingRule;
 
 namespace {
-
-std::string Literal(const std::string &utf8)
-{
-    // '?' is escaped too, against trigraphs.
-    std::string out = "u\"";
-    for (char c : utf8) {
-        if (c == '"' || c == '\\' || c == '?')
-            out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
 
 std::string Generate(const std::vector<SpellingRule> &rules)
 {
@@ -33,8 +24,9 @@ std::string Generate(const std::vector<SpellingRule> &rules)
                       "namespace tavik {\n\nnamespace {\n\n"
                       "constexpr SpellingRule kRules[] = {\n";
     for (const SpellingRule &r : rules)
-        out += "    {" + Literal(r.variant) + ", " + Literal(r.house) + ", " + Literal(r.notAfter) +
-               ", " + Literal(r.before) + ", " + Literal(r.notBefore) + "},\n";
+        out += "    {" + CppLiteral(r.variant) + ", " + CppLiteral(r.house) + ", " +
+               CppLiteral(r.notAfter) + ", " + CppLiteral(r.before) + ", " +
+               CppLiteral(r.notBefore) + "},\n";
     out += "};\n\n} // namespace\n\n"
            "std::span<const SpellingRule> HouseSpelling::Rules()\n{\n    return kRules;\n}\n\n"
            "} // namespace tavik\n";
