@@ -156,10 +156,10 @@ void CDlgKyokaPanel::SetTopicSet(TopicSet set)
     if (needed > SubTopicCount())
         qFatal("Panel %d has %d sub-topic radios, its topics need %d", Template().id,
                SubTopicCount(), needed);
-    m_nExtraHeight = needed > former ? RadioBottom(needed) - RadioBottom(former) : 0;
-    setFixedSize(DuToPixelsX(Template().width), DuToPixelsY(Template().height) + m_nExtraHeight);
+    const int extraHeight = needed > former ? RadioBottom(needed) - RadioBottom(former) : 0;
+    setFixedSize(DuToPixelsX(Template().width), DuToPixelsY(Template().height) + extraHeight);
     QWidget *label = GetDlgItem(kSubTopicLabel);
-    label->resize(label->width(), TemplateHeight(kSubTopicLabel) + m_nExtraHeight);
+    label->resize(label->width(), TemplateHeight(kSubTopicLabel) + extraHeight);
     RemoveAllTopics();
     const int gradeOrField = GradeOrField();
     if (gradeOrField >= 0 && gradeOrField < TopicTables::kGradeCount)

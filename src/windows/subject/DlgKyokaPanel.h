@@ -53,8 +53,6 @@ public:
     // the page resets the selection next, as on a grade change.
     void SetTopicSet(TopicSet set);
     TopicSet Set() const { return m_set; }
-    // How much taller than its template the panel is, in pixels.
-    int ExtraHeight() const { return m_nExtraHeight; }
 
     CtlColor OnCtlColor(QWidget *control) override;
 
@@ -117,7 +115,6 @@ protected:
 
     int m_nHover = 0;
     TopicSet m_set = TopicSet::Former;
-    int m_nExtraHeight = 0;
     QColor m_brushBackground;
     QColor m_brushLabel;
     QColor m_brushHover;
