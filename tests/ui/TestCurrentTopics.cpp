@@ -6,6 +6,7 @@
 #include "UiTest.h"
 #include "core/Catalogues.h"
 #include "windows/app/TavikDlg.h"
+#include "windows/subject/DlgTabKyoka.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -24,12 +25,11 @@ using uitest::CountText;
 
 namespace {
 
-constexpr int kCurrentBox = 1060;
-constexpr int kFirstAspect = 1062;
-constexpr int kFirstTarget = 1067;
+constexpr int kCurrentBox = tavik::CDlgTabKyoka::kCurrentSetBox;
+constexpr int kFirstAspect = tavik::CDlgTabKyoka::kFirstAspect;
+constexpr int kFirstTarget = tavik::CDlgTabKyoka::kFirstTarget;
 constexpr int kAspectRadios = 4;
 constexpr int kTargetRadios = 3;
-constexpr int kSubjectButtons[] = {0, 1011, 1007, 1008, 1009, 1010};
 constexpr int kPanels[] = {0, 144, 146, 150, 151, 147};
 constexpr int kSocialStudies = 4;
 constexpr int kFirstField = 1007;
@@ -178,7 +178,8 @@ void TestCurrentTopics::ChooseTopic(int subject, int index)
 void TestCurrentTopics::Choose(int grade, int subject, int topic, int radio)
 {
     Click(Button(1003 + grade));
-    Click(Page()->findChild<QWidget *>(QString::number(kSubjectButtons[subject])));
+    Click(Page()->findChild<QWidget *>(
+        QString::number(tavik::CDlgTabKyoka::kSubjectButtons[subject - 1])));
     if (topic >= 0)
         ChooseTopic(subject, topic);
     if (radio >= 0)
@@ -284,7 +285,8 @@ void TestCurrentTopics::switchClosesThePanel()
         QCOMPARE(topics(), checked ? currentTopics : formerTopics);
         // The grade stays; the subject opens again on a button.
         QVERIFY(Button(1003 + grade)->isChecked());
-        Click(Page()->findChild<QWidget *>(QString::number(kSubjectButtons[subject])));
+        Click(Page()->findChild<QWidget *>(
+            QString::number(tavik::CDlgTabKyoka::kSubjectButtons[subject - 1])));
         QVERIFY(Panel(subject)->isVisible());
         const Remarks expected = Filed(Subject(subject), checked, QString::number(grade + 1));
         QCOMPARE(Count(), CountText(expected.size()));

@@ -35,8 +35,8 @@ namespace {
 
 constexpr int kMathematicsButton = 1007;
 constexpr int kMathematicsPanel = 146;
-constexpr int kCountLabel = 1035;
-constexpr int kScrollBar = 1033;
+constexpr int kCountLabel = CPageDialog::kCountLabel;
+constexpr int kScrollBar = CPageDialog::kScrollBar;
 
 QAccessibleInterface *Accessible(QObject *object)
 {
