@@ -6,6 +6,8 @@
 #include "core/KeywordFilter.h"
 #include "core/subject/SubjectLookup.h"
 #include "windows/app/TavikDlg.h"
+#include "windows/common/PageDialog.h"
+#include "windows/drafts/DraftsDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,17 +16,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include <memory>
 
+using tavik::CDraftsDlg;
 using tavik::CTavikDlg;
 
 namespace {
 
-constexpr int kFirstBox = 1037;
-constexpr int kCountLabel = 1035;
+constexpr int kFirstBox = tavik::CPageDialog::kFirstBox;
+constexpr int kCountLabel = tavik::CPageDialog::kCountLabel;
 // Long enough for a key to go through the input method and back.
 constexpr int kSettle = 600;
 
@@ -98,6 +103,7 @@ private slots:
     void textLeftUnconvertedStaysOutOfTheBox();
     void clearButtonEmptiesTheField();
     void clickLeavesUnconvertedTextOnce();
+    void draftTypedWithNameAndCopied();
 
 private:
     QLineEdit *Field() const
@@ -121,6 +127,9 @@ private:
     // What the clipboard holds, asked of X by another program.
     QString Clipboard();
     void Settle() { QTest::qWait(kSettle); }
+    // Types a probe letter into the focused widget until the input method
+    // shows it as kana, then takes it back.
+    void WaitForInputMethod();
 
     std::unique_ptr<CTavikDlg> m_dlg;
     PreeditWatch m_watch;
@@ -343,6 +352,63 @@ void TestImeInput::clickLeavesUnconvertedTextOnce()
     QTRY_COMPARE(Field()->text(), QStringLiteral("光合成こうごう"));
     Settle();
     QCOMPARE(Field()->text(), QStringLiteral("光合成こうごう"));
+}
+
+void TestImeInput::WaitForInputMethod()
+{
+    bool ready = false;
+    for (int attempt = 0; attempt < 10 && !ready; ++attempt) {
+        Type(QStringLiteral("a"));
+        ready = QTest::qWaitFor([&] { return m_watch.m_preedit == QStringLiteral("あ"); }, 2000);
+        if (!ready)
+            Key("BackSpace");
+    }
+    QVERIFY2(ready, "the input method does not switch on");
+    Key("Escape");
+    QTRY_COMPARE(m_watch.m_preedit, QString());
+}
+
+// A name and a draft typed in Japanese through the input method land as
+// converted, the count follows, and コピー yields what was typed.
+void TestImeInput::draftTypedWithNameAndCopied()
+{
+    // Preedit of whichever widget has the focus: the name is typed into a
+    // cell editor made on the fly.
+    qApp->installEventFilter(&m_watch);
+    ClickAt(m_dlg->findChild<QWidget *>(QString::number(CTavikDlg::kDraftsButton)), QPoint(8, 8));
+    QTRY_VERIFY(m_dlg->DraftsWindow() && m_dlg->DraftsWindow()->isVisible());
+    CDraftsDlg *drafts = m_dlg->DraftsWindow();
+    drafts->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drafts));
+    auto *add = drafts->findChild<QPushButton *>(QString::number(CDraftsDlg::kAddStudent));
+    ClickAt(add, QPoint(8, 8));
+    auto *list = drafts->findChild<QTableWidget *>(QString::number(CDraftsDlg::kStudentList));
+    QTRY_COMPARE(list->rowCount(), 1);
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    WaitForInputMethod();
+    Type(QStringLiteral("yamada"));
+    QTRY_COMPARE(m_watch.m_preedit, QStringLiteral("やまだ"));
+    Key("space");
+    QTRY_COMPARE(m_watch.m_preedit, QStringLiteral("山田"));
+    Key("Return");
+    QTRY_VERIFY(m_watch.m_preedit.isEmpty());
+    Key("Return");
+    QTRY_COMPARE(list->item(0, CDraftsDlg::kNameColumn)->text(), QStringLiteral("山田"));
+
+    auto *edit = drafts->findChild<QPlainTextEdit *>(QString::number(CDraftsDlg::kDraftEdit));
+    ClickAt(edit->viewport(), QPoint(20, 12));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    WaitForInputMethod();
+    Type(QStringLiteral("kougousei"));
+    QTRY_COMPARE(m_watch.m_preedit, QStringLiteral("こうごうせい"));
+    Key("space");
+    Key("Return");
+    QTRY_COMPARE(edit->toPlainText(), QStringLiteral("光合成"));
+    auto *count = drafts->findChild<QLabel *>(QString::number(CDraftsDlg::kCount));
+    QTRY_COMPARE(count->text(), QStringLiteral("3／200字"));
+    ClickAt(drafts->findChild<QPushButton *>(QString::number(CDraftsDlg::kCopy)), QPoint(8, 8));
+    QTRY_COMPARE(Clipboard(), QStringLiteral("光合成"));
+    qApp->removeEventFilter(&m_watch);
 }
 
 QTEST_MAIN(TestImeInput)
