@@ -56,8 +56,10 @@ std::u16string RemarkNote::Description(int length, bool used, int drafts)
     std::u16string text = Characters(length);
     if (used)
         text += u"、コピー済み";
-    if (drafts > 0)
-        text += u"、" + Drafts(drafts);
+    if (drafts > 0) {
+        text += u"、";
+        text += Drafts(drafts);
+    }
     return text;
 }
 

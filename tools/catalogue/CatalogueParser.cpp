@@ -12,6 +12,16 @@ namespace tavik::tools {
 
 namespace {
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + string
+// in optimised builds.
+std::string Quoted(std::string_view text)
+{
+    std::string out(1, '"');
+    out += text;
+    out += '"';
+    return out;
+}
+
 constexpr std::array<std::string_view, 5> kSubjectNames = {"Japanese", "mathematics", "science",
                                                            "social studies", "English"};
 constexpr std::array<std::string_view, 3> kGradeNames = {"the first year", "the second year",
@@ -245,7 +255,7 @@ std::string CatalogueParser::CheckKeyCode(std::string_view code, TopicSet set) c
 
 std::string CatalogueParser::CheckAspects(std::string_view aspects)
 {
-    const std::string quoted = "\"" + std::string(aspects) + "\"";
+    const std::string quoted = Quoted(aspects);
     if (aspects.empty())
         return "empty; write one to three of 知, 思 and 態";
     std::string seen;
@@ -267,8 +277,8 @@ std::string CatalogueParser::CheckAspects(std::string_view aspects)
 std::string CatalogueParser::CheckTarget(std::string_view target)
 {
     if (target != "成" && target != "課")
-        return "\"" + std::string(target) +
-               "\" is neither 成 (the student shows results) nor 課 (has yet to reach the goal)";
+        return Quoted(target) +
+               " is neither 成 (the student shows results) nor 課 (has yet to reach the goal)";
     return {};
 }
 
