@@ -21,6 +21,7 @@
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
 #include "windows/common/PageDialog.h"
+#include "windows/drafts/DraftEdit.h"
 #include "windows/drafts/DraftFile.h"
 #include "windows/drafts/DraftsDlg.h"
 #include "windows/subject/DlgTabKyoka.h"
@@ -762,7 +763,7 @@ void BenchInteraction::draftKeystroke()
     QApplication::clipboard()->setText(names.join('\n'));
     window->findChild<QAbstractButton *>(QString::number(CDraftsDlg::kPasteNames))->click();
     auto *list = window->findChild<QTableWidget *>(QString::number(CDraftsDlg::kStudentList));
-    auto *editor = window->findChild<QPlainTextEdit *>(QString::number(CDraftsDlg::kDraftEdit));
+    auto *editor = window->findChild<CDraftEdit *>(QString::number(CDraftsDlg::kDraftEdit));
     for (int i = 0; i < kDraftStudents; ++i) {
         list->setCurrentCell(i, CDraftsDlg::kNameColumn);
         editor->setPlainText(
@@ -786,7 +787,7 @@ void BenchInteraction::draftKeystroke()
             Paint(m_dlg.get());
         }
     }
-    QVERIFY(!editor->extraSelections().isEmpty());
+    QVERIFY(!editor->Marks().empty());
 }
 
 // The toolkit's cost of the same keystroke: a bare editor as large, in the

@@ -5,6 +5,7 @@
 #include "framework/EditControl.h"
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
+#include "windows/drafts/DraftEdit.h"
 #include "windows/drafts/DraftsDlg.h"
 
 #include <QAbstractButton>
@@ -211,10 +212,10 @@ void TestManualShots::draftsShowASharedSentence()
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(!list->item(1, tavik::CDraftsDlg::kSharedColumn)->text().isEmpty());
     auto *editor =
-        drafts->findChild<QPlainTextEdit *>(QString::number(tavik::CDraftsDlg::kDraftEdit));
+        drafts->findChild<tavik::CDraftEdit *>(QString::number(tavik::CDraftsDlg::kDraftEdit));
     // The name filled in where the remark has its mark.
     QVERIFY(editor->toPlainText().contains(QStringLiteral("青木さくら")));
-    QVERIFY(!editor->extraSelections().isEmpty());
+    QVERIFY(!editor->Marks().empty());
     auto *box = Control<tavik::EditControl>(dlg->Page(CTavikDlg::kOverallTab), 1038);
     QVERIFY2(box->Note().startsWith(QStringLiteral("下書き2人・")), qPrintable(box->Note()));
 }

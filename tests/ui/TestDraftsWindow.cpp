@@ -9,6 +9,7 @@
 #include "framework/EditControl.h"
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
+#include "windows/drafts/DraftEdit.h"
 #include "windows/drafts/DraftsDlg.h"
 
 #include <QAccessible>
@@ -17,6 +18,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -32,6 +35,7 @@
 #include <memory>
 #include <utility>
 
+using tavik::CDraftEdit;
 using tavik::CDraftsDlg;
 using tavik::CTavikDlg;
 using tavik::EditControl;
@@ -131,10 +135,7 @@ private:
     // mark; returns that box.
     EditControl *BoxWithNameMark(int k = 0);
     QTableWidget *List() const { return Control<QTableWidget>(m_drafts, CDraftsDlg::kStudentList); }
-    QPlainTextEdit *Editor() const
-    {
-        return Control<QPlainTextEdit>(m_drafts, CDraftsDlg::kDraftEdit);
-    }
+    CDraftEdit *Editor() const { return Control<CDraftEdit>(m_drafts, CDraftsDlg::kDraftEdit); }
     QString Draft(int student) const;
 
     std::unique_ptr<CTavikDlg> m_dlg;
@@ -362,15 +363,32 @@ void TestDraftsWindow::showsSharedSentences()
     QCOMPARE(marks(), QStringLiteral("110"));
     List()->setCurrentCell(0, CDraftsDlg::kNameColumn);
     QCOMPARE(Described(Editor()), QStringLiteral("ほかの生徒と同じ文が1つあります"));
-    const QList<QTextEdit::ExtraSelection> shown = Editor()->extraSelections();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].cursor.selectedText(), QStringLiteral("太郎は明るい。"));
+    QCOMPARE(Editor()->MarkedTexts(), QStringList{QStringLiteral("太郎は明るい。")});
+    const auto painted = [this] {
+        const QImage image = Editor()->viewport()->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == CDraftsDlg::kSharedColor)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(painted());
+    // A sentence typed before it: the mark moves with its sentence.
+    QTest::keyClick(Editor(), Qt::Key_Home, Qt::ControlModifier);
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("元気だ。"));
+    QApplication::sendEvent(Editor(), &typed);
+    QCOMPARE(Editor()->MarkedTexts(), QStringList{QStringLiteral("太郎は明るい。")});
+    QCOMPARE(Editor()->Marks().front().start, 4);
     // Edited away.
     List()->setCurrentCell(1, CDraftsDlg::kNameColumn);
     QTest::keyClick(Editor(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(Editor(), Qt::Key_Backspace);
     QCOMPARE(marks(), QStringLiteral("000"));
-    QVERIFY(Editor()->extraSelections().isEmpty());
+    QVERIFY(Editor()->Marks().empty());
+    QVERIFY(!painted());
     QCOMPARE(Described(Editor()), QString());
 }
 

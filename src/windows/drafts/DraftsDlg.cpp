@@ -1,5 +1,6 @@
 #include "DraftsDlg.h"
 
+#include "DraftEdit.h"
 #include "DraftFile.h"
 #include "core/drafts/ClassDrafts.h"
 #include "core/drafts/DraftCsv.h"
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -142,7 +142,7 @@ void CDraftsDlg::CreateControls()
     m_remove = CreateButton(kRemoveStudent, QStringLiteral("生徒を削除"));
 
     m_studentLabel = new QLabel(this);
-    m_edit = new QPlainTextEdit(this);
+    m_edit = new CDraftEdit(kSharedColor, this);
     m_edit->setObjectName(QString::number(kDraftEdit));
     m_edit->setAccessibleName(QStringLiteral("下書き本文"));
     m_edit->setFont(Fonts::Sentence());
@@ -322,19 +322,11 @@ void CDraftsDlg::ShowDraftState()
         m_count->setPalette(palette);
     }
 
-    QList<QTextEdit::ExtraSelection> selections;
+    std::vector<CDraftEdit::Mark> marks;
     const std::vector<ClassDrafts::Range> shared = m_drafts.SharedSentences(current);
-    for (const ClassDrafts::Range &range : shared) {
-        QTextEdit::ExtraSelection selection;
-        selection.cursor = QTextCursor(m_edit->document());
-        selection.cursor.setPosition(static_cast<int>(range.start));
-        selection.cursor.setPosition(static_cast<int>(range.start + range.length),
-                                     QTextCursor::KeepAnchor);
-        selection.format.setBackground(kSharedColor);
-        selections << selection;
-    }
-    if (!selections.isEmpty() || !m_edit->extraSelections().isEmpty())
-        m_edit->setExtraSelections(selections);
+    for (const ClassDrafts::Range &range : shared)
+        marks.push_back({static_cast<int>(range.start), static_cast<int>(range.length)});
+    m_edit->SetMarks(std::move(marks));
     const QString description = ToQString(DraftText::SharedText(static_cast<int>(shared.size())));
     if (m_edit->accessibleDescription() != description)
         m_edit->setAccessibleDescription(description);

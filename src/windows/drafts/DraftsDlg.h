@@ -19,7 +19,6 @@
 #include <string_view>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -27,6 +26,7 @@ class QTableWidgetItem;
 
 namespace tavik {
 
+class CDraftEdit;
 class ClassDrafts;
 
 class CDraftsDlg : public QWidget
@@ -110,7 +110,7 @@ private:
     ClassDrafts &m_drafts;
     QTableWidget *m_list = nullptr;
     QLabel *m_studentLabel = nullptr;
-    QPlainTextEdit *m_edit = nullptr;
+    CDraftEdit *m_edit = nullptr;
     QLabel *m_count = nullptr;
     QSpinBox *m_limit = nullptr;
     QPushButton *m_remove = nullptr;
