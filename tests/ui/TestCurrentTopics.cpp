@@ -6,6 +6,7 @@
 #include "UiTest.h"
 #include "core/Catalogues.h"
 #include "windows/app/TavikDlg.h"
+#include "windows/subject/DlgKyokaShakai.h"
 #include "windows/subject/DlgTabKyoka.h"
 
 #include <QAbstractButton>
@@ -32,7 +33,7 @@ constexpr int kAspectRadios = 4;
 constexpr int kTargetRadios = 3;
 constexpr int kPanels[] = {0, 144, 146, 150, 151, 147};
 constexpr int kSocialStudies = 4;
-constexpr int kFirstField = 1007;
+constexpr int kFirstField = tavik::CDlgKyokaShakai::kFirstField;
 constexpr int kHeaderBottom = 30; // the dark band ends here, in page pixels
 constexpr int kFirstBoxTop = 136; // the first sentence box starts here
 

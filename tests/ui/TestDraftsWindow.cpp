@@ -11,6 +11,7 @@
 #include "windows/app/TavikDlg.h"
 #include "windows/drafts/DraftEdit.h"
 #include "windows/drafts/DraftsDlg.h"
+#include "windows/overall/DlgTabTsuchi.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -43,7 +44,7 @@ using uitest::Control;
 
 namespace {
 
-constexpr int kFirstRadio = 1003;
+constexpr int kFirstRadio = tavik::CDlgTabTsuchi::kFirstRadio;
 
 QString Described(QWidget *widget)
 {

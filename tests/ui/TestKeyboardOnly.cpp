@@ -10,6 +10,7 @@
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
 #include "windows/common/PageDialog.h"
+#include "windows/subject/DlgTabKyoka.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -33,7 +34,8 @@ using tavik::PictureControl;
 
 namespace {
 
-constexpr int kMathematicsButton = 1007;
+constexpr int kMathematicsButton =
+    tavik::CDlgTabKyoka::kSubjectButtons[tavik::TopicTables::kMathematics - 1];
 constexpr int kMathematicsPanel = 146;
 constexpr int kCountLabel = CPageDialog::kCountLabel;
 constexpr int kScrollBar = CPageDialog::kScrollBar;

@@ -8,6 +8,7 @@
 #include "framework/TabControl.h"
 #include "windows/app/TavikDlg.h"
 #include "windows/common/PageDialog.h"
+#include "windows/record/DlgTabShido.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -30,8 +31,8 @@ using uitest::kOverallTab;
 using uitest::kRecordTab;
 using uitest::kSubjectTab;
 
-constexpr int kFirstItem = 1017;
-constexpr int kRecordItems = 16;
+constexpr int kFirstItem = tavik::CDlgTabShido::kFirstItem;
+constexpr int kRecordItems = tavik::CDlgTabShido::kItemCount;
 
 const QStringList kChoices{"すべて",    "60字以内",  "80字以内", "100字以内",
                            "120字以内", "150字以内", "200字以内"};
