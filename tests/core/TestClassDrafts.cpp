@@ -233,7 +233,9 @@ void TestClassDrafts::students()
     QCOMPARE(model.AddNames(u"  山田 太郎　\r\n\n花子\n\t\n次郎"), 3);
     QCOMPARE(QString::fromStdU16String(model.At(0).name), "山田 太郎");
     QCOMPARE(QString::fromStdU16String(model.At(2).number), "3");
-    QCOMPARE(model.Current(), 2);
+    QCOMPARE(model.Current(), 0);
+    QCOMPARE(model.AddNames(u"\n"), 0);
+    QCOMPARE(model.Current(), 0);
     model.SetNumber(2, u"12");
     model.Add();
     QCOMPARE(QString::fromStdU16String(model.At(3).number), "13");

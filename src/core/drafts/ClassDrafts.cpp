@@ -71,6 +71,7 @@ bool ClassDrafts::Add(std::u16string name)
 
 int ClassDrafts::AddNames(std::u16string_view lines)
 {
+    const int first = Count();
     int added = 0;
     while (!lines.empty()) {
         const std::size_t end = lines.find(u'\n');
@@ -82,6 +83,9 @@ int ClassDrafts::AddNames(std::u16string_view lines)
             break;
         ++added;
     }
+    // The teacher goes on from the first name of the list.
+    if (added > 0)
+        m_current = first;
     return added;
 }
 

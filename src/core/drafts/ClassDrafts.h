@@ -45,7 +45,8 @@ public:
     // false when the class is full.
     bool Add(std::u16string name = {});
     // One student per non-blank line, spaces around each name left out;
-    // stops when the class is full. Returns how many were added.
+    // stops when the class is full; the first of them is chosen. Returns
+    // how many were added.
     int AddNames(std::u16string_view lines);
     void Remove(int index);
     // The class read from a file: nothing to save until the next change.
