@@ -14,6 +14,7 @@
 #include "StaticText.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 namespace tavik {
 
@@ -38,6 +39,10 @@ QAccessibleInterface *Create(const QString &className, QObject *object)
         return new AccessibleStaticText(static_cast<StaticText *>(object));
     if (is(CDialog::staticMetaObject))
         return new AccessibleDialog(static_cast<CDialog *>(object));
+    // A window made of a plain widget is a window to assistive technology;
+    // Qt would call it a filler.
+    if (is(QWidget::staticMetaObject) && static_cast<QWidget *>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 // Gives the framework's own controls their accessible interfaces (radio
-// buttons, picture controls, edits, scroll bars, static texts, dialogs);
-// Qt's own serve every other control.
+// buttons, picture controls, edits, scroll bars, static texts, dialogs,
+// windows made of a plain widget); Qt's own serve every other control.
 #pragma once
 
 namespace tavik {

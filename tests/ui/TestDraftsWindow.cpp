@@ -121,6 +121,7 @@ private slots:
     void countsAgainstLimit();
     void namesForAssistiveTechnology_data();
     void namesForAssistiveTechnology();
+    void isAWindowToAssistiveTechnology();
     void exportsAndReadsBack();
     void refusesBadFile_data();
     void refusesBadFile();
@@ -450,6 +451,15 @@ void TestDraftsWindow::namesForAssistiveTechnology()
     QVERIFY(control);
     QCOMPARE(Named(control), name);
     QVERIFY(control->focusPolicy() & Qt::TabFocus);
+}
+
+void TestDraftsWindow::isAWindowToAssistiveTechnology()
+{
+    QVERIFY(OpenDrafts());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_drafts);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(Named(m_drafts), CDraftsDlg::Caption());
 }
 
 void TestDraftsWindow::exportsAndReadsBack()
